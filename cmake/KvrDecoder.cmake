@@ -1,0 +1,31 @@
+# The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target. A target without
+# it (the Windows cross build) leaves the decoder out and says so, in the configure output and in
+# ${CMAKE_BINARY_DIR}/decoder-status.txt.
+set(KVR_HAVE_DECODER OFF)
+set(KVR_PKG_CONFIG_LIBDIR "" CACHE STRING
+    "pkg-config directory of the target's libraries (the 32-bit build's i386 FFmpeg)")
+
+set(_kvr_decoder_reason "no FFmpeg for this target")
+if(KVR_PKG_CONFIG_LIBDIR)
+  set(ENV{PKG_CONFIG_LIBDIR} "${KVR_PKG_CONFIG_LIBDIR}")
+endif()
+# A cross build would only find the build machine's FFmpeg, unless it names its own.
+if(NOT CMAKE_CROSSCOMPILING OR KVR_PKG_CONFIG_LIBDIR)
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET libavcodec libavutil libswscale)
+    if(KVR_FFMPEG_FOUND)
+      set(KVR_HAVE_DECODER ON)
+    endif()
+  endif()
+endif()
+
+if(KVR_HAVE_DECODER)
+  set(_kvr_decoder_status "skarndec: built (libavcodec ${KVR_FFMPEG_libavcodec_VERSION})")
+  add_subdirectory(${CMAKE_SOURCE_DIR}/skarndec ${CMAKE_BINARY_DIR}/skarndec)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+else()
+  set(_kvr_decoder_status "skarndec: left out (${_kvr_decoder_reason})")
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/decoder-status.txt "${_kvr_decoder_status}\n")
+message(STATUS "${_kvr_decoder_status}")

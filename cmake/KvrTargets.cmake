@@ -1,0 +1,58 @@
+# Helpers that build every plug-in, stand-in and test the same way.
+
+# A library that keeps the real library's file name on both systems (no "lib" prefix on Windows).
+function(kvr_name_like_vendor target name)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
+  if(WIN32)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  endif()
+endfunction()
+
+# kvr_standin(<target> NAME <file name> VERSION_NODE <node> SOURCES ... [LIBS ...])
+# One shared library standing in for a closed one. On ELF every exported symbol carries the
+# library's own version node, so two stand-ins exporting the same names never capture each
+# other's callers in one process.
+function(kvr_standin target)
+  cmake_parse_arguments(S "" "NAME;VERSION_NODE" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} SHARED ${S_SOURCES})
+  kvr_name_like_vendor(${target} ${S_NAME})
+  target_compile_definitions(${target} PRIVATE KVR_BUILDING_SDK)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PRIVATE kvr_warnings ${S_LIBS})
+  if(NOT WIN32)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${S_NAME}.map)
+    file(WRITE ${script} "${S_VERSION_NODE} {\n  global: *;\n};\n")
+    target_link_options(${target} PRIVATE -Wl,--version-script=${script})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+  endif()
+endfunction()
+
+# kvr_plugin(<target> SOURCES ... LIBS ...): a device plug-in the host loads by path.
+function(kvr_plugin target)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} SHARED ${P_SOURCES})
+  kvr_name_like_vendor(${target} ${target})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+  string(TOUPPER ${target} upper)
+  target_compile_definitions(${target} PRIVATE ${upper}_BUILD)
+  target_link_libraries(${target} PRIVATE kvr_warnings ${P_LIBS})
+endfunction()
+
+# kvr_add_test(<target> SOURCES ... LIBS ... [SERIAL]): one GoogleTest program.
+# SERIAL: it shows real windows, which other tests on the same display must not see.
+function(kvr_add_test target)
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} gtest gmock gtest_main kvr_warnings)
+  if(CMAKE_CROSSCOMPILING)
+    # Each Wine start is slow: one ctest entry per program.
+    add_test(NAME ${target} COMMAND ${target})
+    if(T_SERIAL)
+      set_tests_properties(${target} PROPERTIES RUN_SERIAL ON)
+    endif()
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

@@ -1,0 +1,99 @@
+#include "contract/field_moves.h"
+
+#include <cstring>
+
+#include "contract/bounded_text.h"
+
+uint32_t loadLittleEndian(const uint8_t* bytes, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < width && i < 4; ++i) {
+        value |= uint32_t(bytes[i]) << (8 * i);
+    }
+    return value;
+}
+
+void storeLittleEndian(uint8_t* bytes, size_t width, uint32_t value) {
+    for (size_t i = 0; i < width; ++i) {
+        bytes[i] = i < 4 ? uint8_t(value >> (8 * i)) : 0;
+    }
+}
+
+namespace {
+
+size_t smaller(size_t a, size_t b) { return a < b ? a : b; }
+
+uint32_t flagsToMask(const uint8_t* flags, size_t count) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < count && i < 32; ++i) {
+        if (flags[i] != 0) {
+            mask |= uint32_t(1) << i;
+        }
+    }
+    return mask;
+}
+
+void maskToFlags(uint32_t mask, uint8_t* flags, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        flags[i] = i < 32 ? uint8_t((mask >> i) & 1) : 0;
+    }
+}
+
+// One field from source to destination; the widths are each side's own.
+void moveField(MoveKind kind, const uint8_t* source, size_t sourceWidth, uint8_t* destination,
+               size_t destinationWidth, bool hostToLibrary) {
+    switch (kind) {
+    case MoveKind::Value:
+        storeLittleEndian(destination, destinationWidth, loadLittleEndian(source, sourceWidth));
+        break;
+    case MoveKind::Text: {
+        char* text = reinterpret_cast<char*>(destination);
+        copyBoundedText(text, reinterpret_cast<const char*>(source),
+                        smaller(sourceWidth, destinationWidth));
+        std::memset(text + smaller(sourceWidth, destinationWidth), 0,
+                    destinationWidth - smaller(sourceWidth, destinationWidth));
+        break;
+    }
+    case MoveKind::Block:
+        std::memcpy(destination, source, smaller(sourceWidth, destinationWidth));
+        break;
+    case MoveKind::FlagMask:
+        if (hostToLibrary) {
+            storeLittleEndian(destination, destinationWidth, flagsToMask(source, sourceWidth));
+        } else {
+            maskToFlags(loadLittleEndian(source, sourceWidth), destination, destinationWidth);
+        }
+        break;
+    }
+}
+
+} // namespace
+
+void writeLibraryRecord(const MoveTable& table, const void* host, void* library) {
+    const uint8_t* from = static_cast<const uint8_t*>(host);
+    uint8_t* to = static_cast<uint8_t*>(library);
+    std::memset(to, 0, table.librarySize);
+    for (size_t i = 0; i < table.count; ++i) {
+        const FieldMove& move = table.moves[i];
+        moveField(move.kind, from + move.hostOffset, move.hostWidth, to + move.libraryOffset,
+                  move.libraryWidth, true);
+    }
+}
+
+void readLibraryRecord(const MoveTable& table, const void* library, void* host) {
+    const uint8_t* from = static_cast<const uint8_t*>(library);
+    uint8_t* to = static_cast<uint8_t*>(host);
+    for (size_t i = 0; i < table.count; ++i) {
+        const FieldMove& move = table.moves[i];
+        moveField(move.kind, from + move.libraryOffset, move.libraryWidth, to + move.hostOffset,
+                  move.hostWidth, false);
+    }
+}
+
+size_t libraryExtent(const MoveTable& table) {
+    size_t extent = 0;
+    for (size_t i = 0; i < table.count; ++i) {
+        size_t end = size_t(table.moves[i].libraryOffset) + table.moves[i].libraryWidth;
+        extent = end > extent ? end : extent;
+    }
+    return extent;
+}

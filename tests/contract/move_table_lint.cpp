@@ -1,0 +1,64 @@
+#include "tests/contract/move_table_lint.h"
+
+namespace {
+
+struct Range {
+    size_t begin;
+    size_t end;
+};
+
+bool overlap(Range a, Range b) { return a.begin < b.end && b.begin < a.end; }
+
+std::string describe(const MoveTable& table, size_t index) {
+    const FieldMove& move = table.moves[index];
+    return std::string(table.name) + " move " + std::to_string(index) + " {host " +
+           std::to_string(move.hostOffset) + "+" + std::to_string(move.hostWidth) + ", library " +
+           std::to_string(move.libraryOffset) + "+" + std::to_string(move.libraryWidth) + "}";
+}
+
+bool widthsSuitKind(const FieldMove& move) {
+    auto isInteger = [](size_t width) { return width == 1 || width == 2 || width == 4; };
+    switch (move.kind) {
+    case MoveKind::Value:
+        return isInteger(move.hostWidth) && isInteger(move.libraryWidth);
+    case MoveKind::Text:
+    case MoveKind::Block:
+        return move.hostWidth == move.libraryWidth && move.hostWidth > 0;
+    case MoveKind::FlagMask:
+        return move.hostWidth <= 32 && isInteger(move.libraryWidth);
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> lintMoveTable(const MoveTable& table) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < table.count; ++i) {
+        const FieldMove& move = table.moves[i];
+        const Range host{move.hostOffset, size_t(move.hostOffset) + move.hostWidth};
+        const Range library{move.libraryOffset, size_t(move.libraryOffset) + move.libraryWidth};
+        if (host.end > table.hostSize) {
+            faults.push_back(describe(table, i) + " runs past the host record");
+        }
+        if (library.end > table.librarySize) {
+            faults.push_back(describe(table, i) + " runs past the library record");
+        }
+        if (!widthsSuitKind(move)) {
+            faults.push_back(describe(table, i) + " has widths its kind cannot move");
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const FieldMove& other = table.moves[j];
+            if (overlap(host, {other.hostOffset, size_t(other.hostOffset) + other.hostWidth})) {
+                faults.push_back(describe(table, i) + " writes host bytes of move " +
+                                 std::to_string(j));
+            }
+            if (overlap(library,
+                        {other.libraryOffset, size_t(other.libraryOffset) + other.libraryWidth})) {
+                faults.push_back(describe(table, i) + " writes library bytes of move " +
+                                 std::to_string(j));
+            }
+        }
+    }
+    return faults;
+}

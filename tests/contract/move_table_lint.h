@@ -1,0 +1,11 @@
+// The lint every adapter's move tables pass: each move lies within its host and library records,
+// no two moves write the same bytes in either direction, and each move's widths suit its kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contract/field_moves.h"
+
+// One line per fault found; empty when the table is sound.
+std::vector<std::string> lintMoveTable(const MoveTable& table);
