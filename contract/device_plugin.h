@@ -41,16 +41,18 @@ public:
     virtual void Quorvin_KvrCleanUp() {} // 3
 
     // Local playback of recorded files.
-    virtual long Quorvin_KvrPlayConvertToAviFile(char* sourceFile, char* aviFile) { return -1; } // 4
-    virtual long Quorvin_KvrPlayGetConvertAviFilePos(long conversion) { return -1; }           // 5
-    virtual int Quorvin_KvrPlayConvertAviFileClose(long conversion) { return 0; }              // 6
-    virtual long Quorvin_KvrPlayOpenFile(char* file, HWND window) { return -1; }               // 7
-    virtual int Quorvin_KvrPlayCloseFile(long port) { return 0; }                              // 8
-    virtual int Quorvin_KvrPlayGetFileTime(long port, long* fileTime) { return 0; }            // 9
-    virtual int Quorvin_KvrPlayGetFileFrames(long port, long* frames) { return 0; }            // 10
-    virtual int Quorvin_KvrPlayGetFrameRate(long port, float* frameRate) { return 0; }         // 11
-    virtual int Quorvin_KvrPlayGetPlayedFrames(long port, long* frames) { return 0; }          // 12
-    virtual int Quorvin_KvrPlayGetPictureSize(long port, long* width, long* height) {          // 13
+    virtual long Quorvin_KvrPlayConvertToAviFile(char* sourceFile, char* aviFile) {
+        return -1;
+    }                                                                                  // 4
+    virtual long Quorvin_KvrPlayGetConvertAviFilePos(long conversion) { return -1; }   // 5
+    virtual int Quorvin_KvrPlayConvertAviFileClose(long conversion) { return 0; }      // 6
+    virtual long Quorvin_KvrPlayOpenFile(char* file, HWND window) { return -1; }       // 7
+    virtual int Quorvin_KvrPlayCloseFile(long port) { return 0; }                      // 8
+    virtual int Quorvin_KvrPlayGetFileTime(long port, long* fileTime) { return 0; }    // 9
+    virtual int Quorvin_KvrPlayGetFileFrames(long port, long* frames) { return 0; }    // 10
+    virtual int Quorvin_KvrPlayGetFrameRate(long port, float* frameRate) { return 0; } // 11
+    virtual int Quorvin_KvrPlayGetPlayedFrames(long port, long* frames) { return 0; }  // 12
+    virtual int Quorvin_KvrPlayGetPictureSize(long port, long* width, long* height) {  // 13
         return 0;
     }
     virtual int Quorvin_KvrPlayPalybackDraw(long port, DrawCallBack draw, unsigned long value, // 14
@@ -64,31 +66,31 @@ public:
                                               long value) {
         return 0;
     }
-    virtual int Quorvin_KvrPlayPlay(long port) { return 0; }                               // 17
-    virtual int Quorvin_KvrPlayPause(long port) { return 0; }                              // 18
-    virtual int Quorvin_KvrPlayStop(long port) { return 0; }                               // 19
-    virtual int Quorvin_KvrPlaySetPlayedTime(long port, long playedTime) { return 0; }     // 20
-    virtual int Quorvin_KvrPlayGetPlayedTime(long port, long* playedTime) { return 0; }    // 21
-    virtual int Quorvin_KvrPlaySetPosition(long port, float position) { return 0; }        // 22
-    virtual float Quorvin_KvrPlayGetPosition(long port) { return 0.0f; }                   // 23
-    virtual int Quorvin_KvrPlaySetRate(long port, double rate) { return 0; }               // 24
-    virtual int Quorvin_KvrPlayGetRate(long port, double* rate) { return 0; }              // 25
-    virtual int Quorvin_KvrPlayStepPlay(long port, unsigned long step) { return 0; }       // 26
-    virtual int Quorvin_KvrPlayCaptureImage(long port, char* file) { return 0; }           // 27
-    virtual int Quorvin_KvrPlaySetVoice(long port, long left, long right) { return 0; }    // 28
-    virtual int Quorvin_KvrPlayGetVoice(long port, long* left, long* right) { return 0; }  // 29
-    virtual int Quorvin_KvrPlaySetRect(long port, RECT* rect) { return 0; }                // 30
-    virtual unsigned long Quorvin_KvrPlayGetSdkVersion() { return 0; }                     // 31
+    virtual int Quorvin_KvrPlayPlay(long port) { return 0; }                              // 17
+    virtual int Quorvin_KvrPlayPause(long port) { return 0; }                             // 18
+    virtual int Quorvin_KvrPlayStop(long port) { return 0; }                              // 19
+    virtual int Quorvin_KvrPlaySetPlayedTime(long port, long playedTime) { return 0; }    // 20
+    virtual int Quorvin_KvrPlayGetPlayedTime(long port, long* playedTime) { return 0; }   // 21
+    virtual int Quorvin_KvrPlaySetPosition(long port, float position) { return 0; }       // 22
+    virtual float Quorvin_KvrPlayGetPosition(long port) { return 0.0f; }                  // 23
+    virtual int Quorvin_KvrPlaySetRate(long port, double rate) { return 0; }              // 24
+    virtual int Quorvin_KvrPlayGetRate(long port, double* rate) { return 0; }             // 25
+    virtual int Quorvin_KvrPlayStepPlay(long port, unsigned long step) { return 0; }      // 26
+    virtual int Quorvin_KvrPlayCaptureImage(long port, char* file) { return 0; }          // 27
+    virtual int Quorvin_KvrPlaySetVoice(long port, long left, long right) { return 0; }   // 28
+    virtual int Quorvin_KvrPlayGetVoice(long port, long* left, long* right) { return 0; } // 29
+    virtual int Quorvin_KvrPlaySetRect(long port, RECT* rect) { return 0; }               // 30
+    virtual unsigned long Quorvin_KvrPlayGetSdkVersion() { return 0; }                    // 31
 
     // Network side: environment, errors, messages, login and configuration.
-    virtual int Quorvin_KvrNetCheckEnv() { return 0; }                                     // 32
-    virtual unsigned long Quorvin_KvrNetGetLastError() { return 0; }                       // 33
+    virtual int Quorvin_KvrNetCheckEnv() { return 0; }                                       // 32
+    virtual unsigned long Quorvin_KvrNetGetLastError() { return 0; }                         // 33
     virtual int Quorvin_KvrNetConnectTimes(unsigned long waitTime, unsigned long tryTimes) { // 34
         return 0;
     }
     virtual int Quorvin_KvrNetSetWindowMsg(HWND window, unsigned int message) { return 0; } // 35
-    virtual int Quorvin_KvrNetSetCallback(MessageCallBack callback) { return 0; }          // 36
-    virtual int Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port, char* name,   // 37
+    virtual int Quorvin_KvrNetSetCallback(MessageCallBack callback) { return 0; }           // 36
+    virtual int Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port, char* name,    // 37
                                           unsigned short nameLength, char* address) {
         return 0;
     }
@@ -96,7 +98,7 @@ public:
                                      char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
         return 0;
     }
-    virtual int Quorvin_KvrNetLogout(long login, int flag) { return 0; } // 39
+    virtual int Quorvin_KvrNetLogout(long login, int flag) { return 0; }                 // 39
     virtual int Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel, // 40
                                         void* record, unsigned long length) {
         return 0;
@@ -108,8 +110,8 @@ public:
     }
 
     // Live view, sound and voice talk.
-    virtual int Quorvin_KvrNetGenKeyFrame(long handle, long channel) { return 0; }    // 42
-    virtual int Quorvin_KvrNetGenSubKeyFrame(long handle, long channel) { return 0; } // 43
+    virtual int Quorvin_KvrNetGenKeyFrame(long handle, long channel) { return 0; }      // 42
+    virtual int Quorvin_KvrNetGenSubKeyFrame(long handle, long channel) { return 0; }   // 43
     virtual long Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) { // 44
         return 0;
     }
@@ -117,16 +119,16 @@ public:
                                                unsigned long user) {
         return 0;
     }
-    virtual int Quorvin_KvrNetStopRealPlay(long realPlay) { return 0; } // 46
+    virtual int Quorvin_KvrNetStopRealPlay(long realPlay) { return 0; }                    // 46
     virtual int Quorvin_KvrNetEnlargeWin(long handle, QUORVIN_KVR_NET_ENLARGEVIEW* view) { // 47
         return 0;
     }
     virtual int Quorvin_KvrNetSetPlayBuffer(long handle, unsigned long frames) { return 0; } // 48
-    virtual int Quorvin_KvrNetOpenSound(long realPlay) { return 0; }                        // 49
-    virtual int Quorvin_KvrNetCloseSound(long realPlay) { return 0; }                       // 50
-    virtual long Quorvin_KvrNetStartVoiceCom(long login) { return 0; }                      // 51
-    virtual int Quorvin_KvrNetStopVoiceCom(long voice) { return 0; }                        // 52
-    virtual int Quorvin_KvrNetSetVoiceComClientVolume(long voice, long volume) {            // 53
+    virtual int Quorvin_KvrNetOpenSound(long realPlay) { return 0; }                         // 49
+    virtual int Quorvin_KvrNetCloseSound(long realPlay) { return 0; }                        // 50
+    virtual long Quorvin_KvrNetStartVoiceCom(long login) { return 0; }                       // 51
+    virtual int Quorvin_KvrNetStopVoiceCom(long voice) { return 0; }                         // 52
+    virtual int Quorvin_KvrNetSetVoiceComClientVolume(long voice, long volume) {             // 53
         return 0;
     }
     virtual int Quorvin_KvrNetSetVolume(long realPlay, long left, long right) { return 0; }   // 54
@@ -139,11 +141,13 @@ public:
     virtual int Quorvin_KvrNetStopSave(long handle) { return 0; }                 // 59
 
     // Device state, users, alarms and recording control.
-    virtual int Quorvin_KvrNetGetDVRWorkState(long handle, QUORVIN_KVR_NET_WORKING_STATE* state) { // 60
+    virtual int Quorvin_KvrNetGetDVRWorkState(long handle,
+                                              QUORVIN_KVR_NET_WORKING_STATE* state) { // 60
         return 0;
     }
     virtual int Quorvin_KvrNetRemoteFormatDisk(long handle, long disk) { return 0; } // 61
-    virtual int Quorvin_KvrNetGetOnlineUserInfo(long handle, QUORVIN_KVR_NET_ONLINE_USER* users) { // 62
+    virtual int Quorvin_KvrNetGetOnlineUserInfo(long handle,
+                                                QUORVIN_KVR_NET_ONLINE_USER* users) { // 62
         return 0;
     }
     virtual int Quorvin_KvrNetDisconnectOnlineUser(long handle, // 63
@@ -156,10 +160,12 @@ public:
     virtual int Quorvin_KvrNetGetAlarmInput(long handle, QUORVIN_KVR_NET_ALARM_INPUT* input) { // 65
         return 0;
     }
-    virtual int Quorvin_KvrNetSetAlarmOutput(long handle, QUORVIN_KVR_NET_ALARM_OUTPUT* output) { // 66
+    virtual int Quorvin_KvrNetSetAlarmOutput(long handle,
+                                             QUORVIN_KVR_NET_ALARM_OUTPUT* output) { // 66
         return 0;
     }
-    virtual int Quorvin_KvrNetGetAlarmOutput(long handle, QUORVIN_KVR_NET_ALARM_OUTPUT* output) { // 67
+    virtual int Quorvin_KvrNetGetAlarmOutput(long handle,
+                                             QUORVIN_KVR_NET_ALARM_OUTPUT* output) { // 67
         return 0;
     }
     virtual int Quorvin_KvrNetSetRecordControl(long handle, // 68
@@ -180,8 +186,10 @@ public:
                                              unsigned long* hue) {
         return 0;
     }
-    virtual int Quorvin_KvrNetRemoteKeyControl(long handle, long key) { return 0; }              // 72
-    virtual int Quorvin_KvrNetRemoteRecControl(long handle, long channel, long start) { return 0; } // 73
+    virtual int Quorvin_KvrNetRemoteKeyControl(long handle, long key) { return 0; } // 72
+    virtual int Quorvin_KvrNetRemoteRecControl(long handle, long channel, long start) {
+        return 0;
+    } // 73
 
     // PTZ, on a real-play handle or on a login handle and channel.
     virtual int Quorvin_KvrNetRealPTZControl(long realPlay, unsigned long command, int stop) { // 74
@@ -222,9 +230,11 @@ public:
                                         QUORVIN_KVR_NET_DATE_TIME* end) {
         return 0;
     }
-    virtual int Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) { return 0; } // 83
-    virtual int Quorvin_KvrNetFindFileClose(long find) { return 0; }                          // 84
-    virtual long Quorvin_KvrNetPlayByFile(long login, char* fileName, HWND window) {          // 85
+    virtual int Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) {
+        return 0;
+    }                                                                                // 83
+    virtual int Quorvin_KvrNetFindFileClose(long find) { return 0; }                 // 84
+    virtual long Quorvin_KvrNetPlayByFile(long login, char* fileName, HWND window) { // 85
         return 0;
     }
     virtual int Quorvin_KvrNetPlayControl(long playback, unsigned long command, long value) { // 86
@@ -234,14 +244,14 @@ public:
                                                unsigned long user) {
         return 0;
     }
-    virtual int Quorvin_KvrNetPlayClose(long playback) { return 0; }                     // 88
+    virtual int Quorvin_KvrNetPlayClose(long playback) { return 0; }                         // 88
     virtual long Quorvin_KvrNetStreamDataPlay(HWND window, unsigned long mode) { return 0; } // 89
     virtual int Quorvin_KvrNetStreamDataInput(long streamPlay, unsigned char* data,          // 90
                                               unsigned long length, unsigned long value3,
                                               unsigned long value4) {
         return 0;
     }
-    virtual int Quorvin_KvrNetStreamPlayClose(long streamPlay) { return 0; } // 91
+    virtual int Quorvin_KvrNetStreamPlayClose(long streamPlay) { return 0; }                // 91
     virtual long Quorvin_KvrNetGetFileByName(long login, char* fileName, char* savedFile) { // 92
         return 0;
     }
@@ -255,37 +265,38 @@ public:
         return 0;
     }
     virtual int Quorvin_KvrNetFindNextLog(long find, QUORVIN_KVR_NET_LOG* log) { return 0; } // 96
-    virtual int Quorvin_KvrNetFindLogClose(long find) { return 0; }                        // 97
+    virtual int Quorvin_KvrNetFindLogClose(long find) { return 0; }                          // 97
 
     // Device maintenance.
-    virtual long Quorvin_KvrNetUpgrade(long login, char* file) { return 0; }          // 98
+    virtual long Quorvin_KvrNetUpgrade(long login, char* file) { return 0; }           // 98
     virtual long Quorvin_KvrNetGetUpgradeState(long handle, long* state) { return 0; } // 99
-    virtual int Quorvin_KvrNetStopUpgrade(long upgrade) { return 0; }                 // 100
-    virtual int Quorvin_KvrNetRebootDevice(long handle) { return 0; }                 // 101
-    virtual int Quorvin_KvrNetShutdownDevice(long handle) { return 0; }               // 102
-    virtual int Quorvin_KvrNetStartScanDevice(ScanCallBack callback) { return 0; }    // 103
-    virtual int Quorvin_KvrNetStopScanDevice() { return 0; }                          // 104
-    virtual unsigned long Quorvin_KvrNetGetSdkVersion() { return 0; }                 // 105
+    virtual int Quorvin_KvrNetStopUpgrade(long upgrade) { return 0; }                  // 100
+    virtual int Quorvin_KvrNetRebootDevice(long handle) { return 0; }                  // 101
+    virtual int Quorvin_KvrNetShutdownDevice(long handle) { return 0; }                // 102
+    virtual int Quorvin_KvrNetStartScanDevice(ScanCallBack callback) { return 0; }     // 103
+    virtual int Quorvin_KvrNetStopScanDevice() { return 0; }                           // 104
+    virtual unsigned long Quorvin_KvrNetGetSdkVersion() { return 0; }                  // 105
     virtual int Quorvin_KvrNetUpdateDevNetPara(QUORVIN_KVR_NET_UPDATEDEV_INFO* info) { // 106
         return 0;
     }
-    virtual int Quorvin_KvrNetWifiSearch(long handle, ResultCallBack result) { return 0; } // 107
-    virtual int Quorvin_KvrNetStopWifiSearch(long handle) { return 0; }                    // 108
+    virtual int Quorvin_KvrNetWifiSearch(long handle, ResultCallBack result) { return 0; }   // 107
+    virtual int Quorvin_KvrNetStopWifiSearch(long handle) { return 0; }                      // 108
     virtual int Quorvin_KvrNetWifiConnect(long handle, QUORVIN_KVR_NET_WIFI_PARM_INFO* wifi, // 109
                                           ResultCallBack result) {
         return 0;
     }
     virtual int Quorvin_KvrNetWifiStopConnect(long handle) { return 0; } // 110
-    virtual int Quorvin_KvrNet3GConnect(long handle, QUORVIN_KVR_NET_WIRELESS3GCONFIG* config, // 111
+    virtual int Quorvin_KvrNet3GConnect(long handle,
+                                        QUORVIN_KVR_NET_WIRELESS3GCONFIG* config, // 111
                                         ResultCallBack result) {
         return 0;
     }
-    virtual int Quorvin_KvrNet3GStopConnect(long handle) { return 0; } // 112
+    virtual int Quorvin_KvrNet3GStopConnect(long handle) { return 0; }                        // 112
     virtual int Quorvin_KvrNetPPPOEConnect(long handle, QUORVIN_KVR_NET_PPPOE_CONFIG* config, // 113
                                            ResultCallBack result) {
         return 0;
     }
-    virtual int Quorvin_KvrNetPPPOEStopConnect(long handle) { return 0; } // 114
+    virtual int Quorvin_KvrNetPPPOEStopConnect(long handle) { return 0; }                 // 114
     virtual int Quorvin_KvrNetHardDiskFormat(long handle, QUORVIN_KVR_NET_HARDDISK* disk, // 115
                                              ResultCallBack result) {
         return 0;
@@ -309,7 +320,7 @@ public:
     // Cloud cameras.
     // The returned text belongs to the peer-to-peer core and lives until the next list request.
     virtual const char* Quorvin_KvrNetGetRemoteDevList() { return nullptr; } // 121
-    virtual int Quorvin_KvrNetGetMonthRecord(QUORVIN_DEVICEINFO* device,    // 122
+    virtual int Quorvin_KvrNetGetMonthRecord(QUORVIN_DEVICEINFO* device,     // 122
                                              QUORVIN_KVR_NET_MONTHRECORDINFO* month) {
         return 0;
     }
@@ -320,10 +331,10 @@ public:
 
     // Provider tables. The returned rows belong to the plug-in object and live until it is
     // destroyed. The defaults leave the count unwritten.
-    virtual const SDK_DDNS* GetDDNS(long& count) { return nullptr; }                 // 124
-    virtual const SDK_DDNSPropety* GetDDNSProperty(long& count) { return nullptr; }  // 125
-    virtual const SDK_NTP* GetNTP(long& count) { return nullptr; }                   // 126
-    virtual int IsSurportSubStream() { return 0; }                                   // 127
+    virtual const SDK_DDNS* GetDDNS(long& count) { return nullptr; }                // 124
+    virtual const SDK_DDNSPropety* GetDDNSProperty(long& count) { return nullptr; } // 125
+    virtual const SDK_NTP* GetNTP(long& count) { return nullptr; }                  // 126
+    virtual int IsSurportSubStream() { return 0; }                                  // 127
 };
 
 #if defined(__GNUC__)

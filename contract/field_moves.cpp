@@ -20,7 +20,9 @@ void storeLittleEndian(uint8_t* bytes, size_t width, uint32_t value) {
 
 namespace {
 
-size_t smaller(size_t a, size_t b) { return a < b ? a : b; }
+size_t smaller(size_t a, size_t b) {
+    return a < b ? a : b;
+}
 
 uint32_t flagsToMask(const uint8_t* flags, size_t count) {
     uint32_t mask = 0;

@@ -17,8 +17,8 @@
     X(int, KvrPlayGetFrameRate, (long port, float* frameRate), (port, frameRate))                  \
     X(int, KvrPlayGetPlayedFrames, (long port, long* frames), (port, frames))                      \
     X(int, KvrPlayGetPictureSize, (long port, long* width, long* height), (port, width, height))   \
-    X(int, KvrPlayPalybackDraw, (long port, DrawCallBack draw, unsigned long value,                \
-                                 unsigned long user),                                              \
+    X(int, KvrPlayPalybackDraw,                                                                    \
+      (long port, DrawCallBack draw, unsigned long value, unsigned long user),                     \
       (port, draw, value, user))                                                                   \
     X(int, KvrPlayFuncCallback, (long port, PlayFuncCallBack func, long user), (port, func, user)) \
     X(int, KvrPlayCompleteNotify, (long port, HWND window, unsigned int message, long value),      \
@@ -46,8 +46,8 @@
     X(int, KvrNetConnectTimes, (unsigned long waitTime, unsigned long tryTimes),                   \
       (waitTime, tryTimes))                                                                        \
     X(int, KvrNetGenKeyFrame, (long handle, long channel), (handle, channel))                      \
-    X(int, KvrNetRealDataCallBack, (long realPlay, StreamDataCallBack callback,                    \
-                                    unsigned long user),                                           \
+    X(int, KvrNetRealDataCallBack,                                                                 \
+      (long realPlay, StreamDataCallBack callback, unsigned long user),                            \
       (realPlay, callback, user))                                                                  \
     X(int, KvrNetStopRealPlay, (long realPlay), (realPlay))                                        \
     X(int, KvrNetSetPlayBuffer, (long handle, unsigned long frames), (handle, frames))             \
@@ -62,22 +62,23 @@
     X(int, KvrNetCaptureImage, (long handle, char* file), (handle, file))                          \
     X(int, KvrNetStartSave, (long handle, char* file), (handle, file))                             \
     X(int, KvrNetStopSave, (long handle), (handle))                                                \
-    X(int, KvrNetSetVideoEffect, (long handle, unsigned long brightness, unsigned long contrast,   \
-                                  unsigned long saturation, unsigned long hue),                    \
+    X(int, KvrNetSetVideoEffect,                                                                   \
+      (long handle, unsigned long brightness, unsigned long contrast, unsigned long saturation,    \
+       unsigned long hue),                                                                         \
       (handle, brightness, contrast, saturation, hue))                                             \
-    X(int, KvrNetGetVideoEffect, (long handle, unsigned long* brightness,                          \
-                                  unsigned long* contrast, unsigned long* saturation,              \
-                                  unsigned long* hue),                                             \
+    X(int, KvrNetGetVideoEffect,                                                                   \
+      (long handle, unsigned long* brightness, unsigned long* contrast, unsigned long* saturation, \
+       unsigned long* hue),                                                                        \
       (handle, brightness, contrast, saturation, hue))                                             \
     X(int, KvrNetRealPTZControl, (long realPlay, unsigned long command, int stop),                 \
       (realPlay, command, stop))                                                                   \
     X(int, KvrNetPTZControl, (long handle, long channel, unsigned long command, int stop),         \
       (handle, channel, command, stop))                                                            \
-    X(int, KvrNetPTZControlWithSpeed, (long handle, long channel, unsigned long command,           \
-                                       int stop, unsigned long speed),                             \
+    X(int, KvrNetPTZControlWithSpeed,                                                              \
+      (long handle, long channel, unsigned long command, int stop, unsigned long speed),           \
       (handle, channel, command, stop, speed))                                                     \
-    X(int, KvrNetPTZPreset, (long handle, long channel, unsigned long command,                     \
-                             unsigned long preset),                                                \
+    X(int, KvrNetPTZPreset,                                                                        \
+      (long handle, long channel, unsigned long command, unsigned long preset),                    \
       (handle, channel, command, preset))                                                          \
     X(int, KvrNetPTZTrack, (long handle, long channel, unsigned long command),                     \
       (handle, channel, command))                                                                  \
@@ -86,13 +87,14 @@
       (login, fileName, window))                                                                   \
     X(int, KvrNetPlayControl, (long playback, unsigned long command, long value),                  \
       (playback, command, value))                                                                  \
-    X(int, KvrNetPlayDataCallBack, (long playback, StreamDataCallBack callback,                    \
-                                    unsigned long user),                                           \
+    X(int, KvrNetPlayDataCallBack,                                                                 \
+      (long playback, StreamDataCallBack callback, unsigned long user),                            \
       (playback, callback, user))                                                                  \
     X(int, KvrNetPlayClose, (long playback), (playback))                                           \
     X(long, KvrNetStreamDataPlay, (HWND window, unsigned long mode), (window, mode))               \
-    X(int, KvrNetStreamDataInput, (long streamPlay, unsigned char* data, unsigned long length,     \
-                                   unsigned long value3, unsigned long value4),                    \
+    X(int, KvrNetStreamDataInput,                                                                  \
+      (long streamPlay, unsigned char* data, unsigned long length, unsigned long value3,           \
+       unsigned long value4),                                                                      \
       (streamPlay, data, length, value3, value4))                                                  \
     X(int, KvrNetStreamPlayClose, (long streamPlay), (streamPlay))                                 \
     X(long, KvrNetGetFileByName, (long login, char* fileName, char* savedFile),                    \
@@ -119,8 +121,10 @@
       (handle, users))                                                                             \
     X(int, KvrNetDisconnectOnlineUser, (long handle, QUORVIN_KVR_NET_ONLINE_USER* user),           \
       (handle, user))                                                                              \
-    X(int, KvrNetSetAlarmInput, (long handle, QUORVIN_KVR_NET_ALARM_INPUT* input), (handle, input)) \
-    X(int, KvrNetGetAlarmInput, (long handle, QUORVIN_KVR_NET_ALARM_INPUT* input), (handle, input)) \
+    X(int, KvrNetSetAlarmInput, (long handle, QUORVIN_KVR_NET_ALARM_INPUT* input),                 \
+      (handle, input))                                                                             \
+    X(int, KvrNetGetAlarmInput, (long handle, QUORVIN_KVR_NET_ALARM_INPUT* input),                 \
+      (handle, input))                                                                             \
     X(int, KvrNetSetAlarmOutput, (long handle, QUORVIN_KVR_NET_ALARM_OUTPUT* output),              \
       (handle, output))                                                                            \
     X(int, KvrNetGetAlarmOutput, (long handle, QUORVIN_KVR_NET_ALARM_OUTPUT* output),              \
@@ -132,8 +136,8 @@
     X(int, KvrNetRemoteKeyControl, (long handle, long key), (handle, key))                         \
     X(int, KvrNetRemoteRecControl, (long handle, long channel, long start),                        \
       (handle, channel, start))                                                                    \
-    X(int, KvrNetRealPTZControlWithSpeed, (long realPlay, unsigned long command, int stop,         \
-                                           unsigned long speed),                                   \
+    X(int, KvrNetRealPTZControlWithSpeed,                                                          \
+      (long realPlay, unsigned long command, int stop, unsigned long speed),                       \
       (realPlay, command, stop, speed))                                                            \
     X(int, KvrNetRealPTZPreset, (long realPlay, unsigned long command, unsigned long preset),      \
       (realPlay, command, preset))                                                                 \
@@ -148,7 +152,8 @@
     X(int, KvrNetUpdateRestore, (long handle, unsigned long value), (handle, value))
 
 // Declares a row as a function of a closed library.
-#define KVR_DECLARE_LIBRARY_FUNCTION(result, name, params, args) SDK_API result SDK_CALL name params;
+#define KVR_DECLARE_LIBRARY_FUNCTION(result, name, params, args)                                   \
+    SDK_API result SDK_CALL name params;
 
 // Declares a row as an adapter's override of operation Quorvin_<name>.
 #define KVR_DECLARE_FORWARDING_OVERRIDE(result, name, params, args)                                \

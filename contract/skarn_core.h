@@ -11,9 +11,8 @@ typedef int (*SkarnEventFunc)(long lUser, int nEvent, int nValue1, int nValue2, 
 
 SDK_API int SDK_CALL SKC_Create();
 SDK_API int SDK_CALL SKC_SetCallback(int core, SkarnEventFunc func, void* user);
-SDK_API int SDK_CALL SKC_Login(int core, const char* server, int port, int mode,
-                               const char* token, const char* user, const char* password,
-                               const char* version);
+SDK_API int SDK_CALL SKC_Login(int core, const char* server, int port, int mode, const char* token,
+                               const char* user, const char* password, const char* version);
 SDK_API int SDK_CALL SKC_Logout(int core);
 SDK_API int SDK_CALL SKC_StartPlay(int core, int channel, const char* text, int value,
                                    const char* option, void* data);

@@ -7,7 +7,9 @@ struct Range {
     size_t end;
 };
 
-bool overlap(Range a, Range b) { return a.begin < b.end && b.begin < a.end; }
+bool overlap(Range a, Range b) {
+    return a.begin < b.end && b.begin < a.end;
+}
 
 std::string describe(const MoveTable& table, size_t index) {
     const FieldMove& move = table.moves[index];

@@ -16,9 +16,11 @@ const LintCase kCases[] = {
     {"past the host record", {{0, 4, 0, 4, MoveKind::Value}, {6, 4, 4, 4, MoveKind::Block}}, 1},
     {"past the library record", {{0, 4, 0, 4, MoveKind::Value}, {4, 4, 6, 4, MoveKind::Block}}, 1},
     {"two moves write one host byte",
-     {{0, 4, 0, 4, MoveKind::Value}, {3, 1, 4, 1, MoveKind::Value}}, 1},
+     {{0, 4, 0, 4, MoveKind::Value}, {3, 1, 4, 1, MoveKind::Value}},
+     1},
     {"two moves write one library byte",
-     {{0, 4, 0, 4, MoveKind::Value}, {4, 1, 2, 1, MoveKind::Value}}, 1},
+     {{0, 4, 0, 4, MoveKind::Value}, {4, 1, 2, 1, MoveKind::Value}},
+     1},
     {"a value of three bytes", {{0, 3, 0, 3, MoveKind::Value}, {4, 4, 4, 4, MoveKind::Block}}, 1},
 };
 

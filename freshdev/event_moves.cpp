@@ -1,0 +1,78 @@
+#include "freshdev/event_moves.h"
+
+#include "contract/config_records.h"
+#include "contract/host_messages.h"
+
+namespace {
+
+constexpr MoveKind V = MoveKind::Value;
+constexpr MoveKind B = MoveKind::Block;
+
+// {host offset, host width, library offset, library width, kind}: each field stays at its
+// offset; the bytes no move names stay zero in the host payload.
+const FieldMove kEventMoves[] = {
+    {0, 2, 0, 2, V},     // wEvent0
+    {2, 2, 2, 2, V},     // wEvent2
+    {4, 32, 4, 32, B},   // szEvent4
+    {36, 32, 36, 32, B}, // szEvent36
+    {68, 16, 68, 16, B}, // szEvent68
+    {84, 16, 84, 16, B}, // szEvent84
+};
+
+const FieldMove kMessage1002Moves[] = {
+    {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},
+    {12, 4, 12, 4, V}, {16, 4, 16, 4, V}, {20, 4, 20, 4, V},
+};
+
+const FieldMove k3GMoves[] = {
+    {0, 32, 0, 32, B},     // byCfg0
+    {32, 32, 32, 32, B},   // byCfg32
+    {64, 32, 64, 32, B},   // byCfg64
+    {96, 32, 96, 32, B},   // byCfg96
+    {128, 32, 128, 32, B}, // byCfg128
+    {160, 4, 160, 4, V},   // dwCfg160
+    {164, 4, 164, 4, V},   // dwCfg164
+    {168, 4, 168, 4, V},   // dwCfg168
+    {172, 4, 172, 4, V},   // dwCfg172
+    {176, 1, 176, 1, V},   // byCfg176
+    {177, 1, 177, 1, V},   // byCfg177
+};
+
+// byCfg105 and bytes 107-111 of every record stay zero.
+const FieldMove kWifiRecordMoves[] = {
+    {0, 48, 0, 48, B},   // szCfg0, szCfg16, szCfg32
+    {48, 4, 48, 4, V},   // dwCfg48
+    {52, 1, 52, 1, V},   // byCfg52
+    {53, 20, 53, 20, B}, // szCfg53
+    {73, 32, 73, 32, B}, // szCfg73
+    {106, 1, 106, 1, V}, // byCfg106
+};
+
+const MoveTable kEventTable =
+    makeMoveTable("freshdev message 4096", kEventMoves, sizeof(QUORVIN_KVR_NET_EVENT_INFO), 100);
+const MoveTable kMessage1002Table = makeMoveTable("freshdev message 4098", kMessage1002Moves,
+                                                  sizeof(QUORVIN_KVR_NET_MSG_1002_INFO), 24);
+const MoveTable k3GTable =
+    makeMoveTable("freshdev message 4102", k3GMoves, sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG),
+                  sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
+const MoveTable kWifiRecordTable =
+    makeMoveTable("freshdev message 4103", kWifiRecordMoves, sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO),
+                  sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
+
+} // namespace
+
+const TranslatedMessage kFreshdevTranslatedMessages[4] = {
+    {KVR_NET_MSG_EVENT, &kEventTable, 1},
+    {KVR_NET_MSG_1002, &kMessage1002Table, 1},
+    {KVR_NET_MSG_3G_INFO, &k3GTable, 1},
+    {KVR_NET_MSG_WIFI_LIST, &kWifiRecordTable, 30},
+};
+
+const TranslatedMessage* findTranslatedMessage(long number) {
+    for (const TranslatedMessage& message : kFreshdevTranslatedMessages) {
+        if (message.number == number) {
+            return &message;
+        }
+    }
+    return nullptr;
+}

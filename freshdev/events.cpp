@@ -1,0 +1,62 @@
+// Library notifications reach the host callback, four of them rebuilt in the host's layouts.
+#include <cstdint>
+#include <cstring>
+
+#include "contract/tav_net_sdk.h"
+#include "freshdev/event_moves.h"
+#include "freshdev/process_state.h"
+#include "freshdev/quorvin_new_dev.h"
+
+namespace {
+
+// The largest host payload: the list of 30 wifi records.
+constexpr size_t kLargestPayload = 3360;
+
+// The library bytes the moves read; a shorter notification is dropped, never read past.
+size_t libraryBytesRead(const TranslatedMessage& message) {
+    return (message.records - 1) * message.moves->librarySize + libraryExtent(*message.moves);
+}
+
+void deliverTranslated(MessageCallBack callback, long handle, const TranslatedMessage& message,
+                       const char* payload, unsigned long length) {
+    if (payload == nullptr || length < libraryBytesRead(message)) {
+        return;
+    }
+    const size_t recordSize = message.moves->hostSize;
+    const size_t hostLength = recordSize * message.records;
+    if (hostLength > kLargestPayload) {
+        return;
+    }
+    // Built on this thread's stack: concurrent notifications never share a buffer.
+    alignas(4) char buffer[kLargestPayload];
+    std::memset(buffer, 0, hostLength);
+    for (size_t record = 0; record < message.records; ++record) {
+        readLibraryRecord(*message.moves, payload + record * message.moves->librarySize,
+                          buffer + record * recordSize);
+    }
+    callback(handle, message.number, buffer, static_cast<unsigned long>(hostLength));
+}
+
+void translateNotification(long handle, long number, char* payload, unsigned long length) {
+    CQuorvinNewDev* adapter = freshdevProcess().instance;
+    if (adapter == nullptr) {
+        return;
+    }
+    MessageCallBack callback = adapter->hostCallback();
+    if (callback == nullptr) {
+        return;
+    }
+    const TranslatedMessage* message = findTranslatedMessage(number);
+    if (message == nullptr) {
+        callback(handle, number, payload, length);
+        return;
+    }
+    deliverTranslated(callback, handle, *message, payload, length);
+}
+
+} // namespace
+
+int CQuorvinNewDev::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
+    m_callback = callback;
+    return KvrNetSetCallback(translateNotification);
+}

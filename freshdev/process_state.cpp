@@ -1,0 +1,6 @@
+#include "freshdev/process_state.h"
+
+FreshdevProcessState& freshdevProcess() {
+    static FreshdevProcessState state;
+    return state;
+}

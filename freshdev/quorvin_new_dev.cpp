@@ -1,0 +1,81 @@
+// The exported class: lifetime, fixed answers and the one-line forwards.
+#include "freshdev/quorvin_new_dev.h"
+
+#include "contract/play_sdk.h"
+#include "contract/tav_net_sdk.h"
+#include "freshdev/process_state.h"
+#include "freshdev/relay_window.h"
+
+CQuorvinNewDev::CQuorvinNewDev() : m_callback(nullptr) {
+    InitProperty();
+    KvrPlayStartup();
+    KvrNetStartup();
+    freshdevProcess().instance = this;
+    freshdevProcess().hostWindow = nullptr;
+}
+
+CQuorvinNewDev::~CQuorvinNewDev() {
+    KvrNetCleanup();
+    KvrPlayCleanup();
+    endRelayDialog();
+    CQuorvinNewDev* self = this;
+    freshdevProcess().instance.compare_exchange_strong(self, nullptr);
+}
+
+void CQuorvinNewDev::fun1() {
+    MessageBoxA(nullptr, "CQuorvinNewDev fun1()", "MessageBox", MB_OKCANCEL);
+}
+
+void CQuorvinNewDev::fun2() {
+    MessageBoxA(nullptr, "CQuorvinNewDev fun2()", "MessageBox", MB_OK);
+}
+
+void CQuorvinNewDev::Quorvin_KvrCleanUp() {
+    KvrNetCleanup();
+    KvrPlayCleanup();
+}
+
+#define FRESHDEV_FORWARD(result, name, params, args)                                               \
+    result CQuorvinNewDev::Quorvin_##name params {                                                 \
+        return name args;                                                                          \
+    }
+KVR_PLAY_FORWARDED_CALLS(FRESHDEV_FORWARD)
+KVR_NET_FORWARDED_CALLS(FRESHDEV_FORWARD)
+TAV_NET_FORWARDED_CALLS(FRESHDEV_FORWARD)
+#undef FRESHDEV_FORWARD
+
+int CQuorvinNewDev::Quorvin_KvrNetSetWindowMsg(HWND window, unsigned int message) {
+    freshdevProcess().hostWindow = window;
+    freshdevProcess().hostMessage = message;
+    return KvrNetSetWindowMsg(window, message);
+}
+
+// The library takes its ports as 32-bit values.
+int CQuorvinNewDev::Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port, char* name,
+                                              unsigned short nameLength, char* address) {
+    return KvrNetGetIPByDDNS(server, port, name, nameLength, address);
+}
+
+long CQuorvinNewDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) {
+    TAV_NET_PREVIEW request;
+    request.dwWord0 = preview->dwValue0;
+    request.dwStream = preview->dwStreamFlag == 0 ? 1u : 0x80000001u;
+    request.dwWord8 = preview->dwValue12;
+    return KvrNetRealPlay(login, &request);
+}
+
+int CQuorvinNewDev::IsSurportSubStream() {
+    return 1;
+}
+
+MessageCallBack CQuorvinNewDev::hostCallback() const {
+    return m_callback.load();
+}
+
+extern "C" DevicePlugin* CreateDevicePlugin() {
+    return new CQuorvinNewDev();
+}
+
+extern "C" const char* DevicePluginClassName() {
+    return "CQuorvinNewDev";
+}

@@ -1,0 +1,14 @@
+// The hidden relay window and dialog: message 3324 arriving at the dialog is re-posted to the
+// host window as the host's own message number.
+#pragma once
+
+#include "platform/win32.h"
+
+constexpr int kRelayDialogResource = 101;
+
+// Ends the relay thread's message loop, if InitDialog made a dialog.
+void endRelayDialog();
+
+// The procedures, visible for the tests that drive them directly.
+LRESULT CALLBACK relayFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK relayDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

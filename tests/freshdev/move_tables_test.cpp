@@ -1,0 +1,20 @@
+// Every move table of freshdev stays within its records and writes each byte at most once.
+#include <gtest/gtest.h>
+
+#include "freshdev/event_moves.h"
+#include "freshdev/move_tables.h"
+#include "tests/contract/move_table_lint.h"
+
+TEST(FreshdevMoveTables, PassTheLint) {
+    for (size_t i = 0; i < kFreshdevMoveTableCount; ++i) {
+        for (const std::string& fault : lintMoveTable(*kFreshdevMoveTables[i])) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
+TEST(FreshdevMoveTables, TranslatedMessagesFitTheLargestPayload) {
+    for (const TranslatedMessage& message : kFreshdevTranslatedMessages) {
+        EXPECT_LE(message.moves->hostSize * message.records, 3360u) << message.number;
+    }
+}
