@@ -1,0 +1,71 @@
+// The user state, the queue of each thread, and what happens when a thread with a queue ends.
+#include "platform/standin/user_state.h"
+
+#include <pthread.h>
+#include <strings.h>
+
+namespace kvr_win32 {
+
+namespace {
+
+pthread_key_t queueKey;
+
+// A thread that ends takes its windows with it; whoever still waits on it gets 0.
+void endThreadQueue(void* value) {
+    auto* queue = static_cast<ThreadQueue*>(value);
+    UserState& state = userState();
+    Lock guard(state.lock);
+    for (auto it = state.windows.begin(); it != state.windows.end();) {
+        if (it->second.thread == queue->thread) {
+            it->second.windowClass->windowCount--;
+            it = state.windows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (SentMessage* sent : queue->sent) {
+        sent->result = 0;
+        sent->done = true;
+        sent->sender->wake.notify_all();
+    }
+    state.queues.erase(queue->thread);
+}
+
+} // namespace
+
+UserState& userState() {
+    static UserState* state = [] {
+        pthread_key_create(&queueKey, endThreadQueue);
+        auto* created = new UserState;
+        addBuiltInClasses(*created);
+        return created;
+    }();
+    return *state;
+}
+
+Window* findWindow(UserState& state, HWND handle) {
+    auto found = state.windows.find(reinterpret_cast<UINT_PTR>(handle));
+    return found == state.windows.end() ? nullptr : &found->second;
+}
+
+ThreadQueue& currentQueue(UserState& state) {
+    DWORD thread = GetCurrentThreadId();
+    std::unique_ptr<ThreadQueue>& queue = state.queues[thread];
+    if (!queue) {
+        queue = std::make_unique<ThreadQueue>();
+        queue->thread = thread;
+        pthread_setspecific(queueKey, queue.get());
+    }
+    return *queue;
+}
+
+ThreadQueue* queueOf(UserState& state, DWORD thread) {
+    auto found = state.queues.find(thread);
+    return found == state.queues.end() ? nullptr : found->second.get();
+}
+
+bool equalNoCase(const std::string& left, const char* right) {
+    return strcasecmp(left.c_str(), right) == 0;
+}
+
+} // namespace kvr_win32
