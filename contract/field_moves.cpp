@@ -45,7 +45,12 @@ void moveField(MoveKind kind, const uint8_t* source, size_t sourceWidth, uint8_t
                size_t destinationWidth, bool hostToLibrary) {
     switch (kind) {
     case MoveKind::Value:
-        storeLittleEndian(destination, destinationWidth, loadLittleEndian(source, sourceWidth));
+        // Both records are little-endian: a value of one width on both sides is its bytes.
+        if (sourceWidth == destinationWidth) {
+            std::memcpy(destination, source, sourceWidth);
+        } else {
+            storeLittleEndian(destination, destinationWidth, loadLittleEndian(source, sourceWidth));
+        }
         break;
     case MoveKind::Text: {
         char* text = reinterpret_cast<char*>(destination);

@@ -2,6 +2,8 @@
 
 #include "freshdev/event_moves.h"
 #include "freshdev/login_moves.h"
+#include "freshdev/maintenance_moves.h"
+#include "freshdev/search_moves.h"
 
 const MoveTable* const kFreshdevMoveTables[] = {
     &kFreshdevLoginMoves,
@@ -9,6 +11,17 @@ const MoveTable* const kFreshdevMoveTables[] = {
     kFreshdevTranslatedMessages[1].moves,
     kFreshdevTranslatedMessages[2].moves,
     kFreshdevTranslatedMessages[3].moves,
+    &kFreshdevDateTimeMoves,
+    &kFreshdevFileMoves,
+    &kFreshdevLogMoves,
+    &kFreshdevPingMoves,
+    &kFreshdevEmailTestMoves,
+    &kFreshdevNetworkUpdateMoves,
+    &kFreshdevManualCaptureMoves,
+    &kFreshdevDiskFormatMoves,
+    &kFreshdevWifiConnectMoves,
+    &kFreshdev3GConnectMoves,
+    &kFreshdevPppoeConnectMoves,
 };
 
 const size_t kFreshdevMoveTableCount = sizeof(kFreshdevMoveTables) / sizeof(kFreshdevMoveTables[0]);

@@ -50,6 +50,33 @@ public:
                              QUORVIN_KVR_NET_DEVICE_INFO* info) override;
     long Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) override;
 
+    // Recording and log search.
+    long Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
+                                QUORVIN_KVR_NET_DATE_TIME* start,
+                                QUORVIN_KVR_NET_DATE_TIME* end) override;
+    int Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) override;
+    long Quorvin_KvrNetFindLog(long login, unsigned long type, QUORVIN_KVR_NET_DATE_TIME* start,
+                               QUORVIN_KVR_NET_DATE_TIME* end) override;
+    int Quorvin_KvrNetFindNextLog(long find, QUORVIN_KVR_NET_LOG* log) override;
+
+    // Maintenance requests; results arrive as notifications, the ResultCallBack is never used.
+    int Quorvin_KvrNetUpdateDevNetPara(QUORVIN_KVR_NET_UPDATEDEV_INFO* info) override;
+    int Quorvin_KvrNetWifiSearch(long handle, ResultCallBack result) override;
+    int Quorvin_KvrNetWifiConnect(long handle, QUORVIN_KVR_NET_WIFI_PARM_INFO* wifi,
+                                  ResultCallBack result) override;
+    int Quorvin_KvrNet3GConnect(long handle, QUORVIN_KVR_NET_WIRELESS3GCONFIG* config,
+                                ResultCallBack result) override;
+    int Quorvin_KvrNetPPPOEConnect(long handle, QUORVIN_KVR_NET_PPPOE_CONFIG* config,
+                                   ResultCallBack result) override;
+    int Quorvin_KvrNetHardDiskFormat(long handle, QUORVIN_KVR_NET_HARDDISK* disk,
+                                     ResultCallBack result) override;
+    int Quorvin_KvrNetManualCapture(long handle, QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO* capture,
+                                    int value) override;
+    int Quorvin_KvrNetDevPing(long handle, QUORVIN_KVR_NET_PING_INFO* ping,
+                              ResultCallBack result) override;
+    int Quorvin_KvrNetEmailTest(long handle, QUORVIN_KVR_NET_EMAIL_CONFIG* email,
+                                ResultCallBack result) override;
+
     // The tables live as long as this object.
     const SDK_DDNS* GetDDNS(long& count) override;
     const SDK_DDNSPropety* GetDDNSProperty(long& count) override;

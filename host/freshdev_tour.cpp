@@ -2,14 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "contract/device_plugin.h"
+#include "contract/host_messages.h"
 #include "host/demo_settings.h"
 #include "host/device_side.h"
 #include "host/plugin_loader.h"
 #include "host/table_printer.h"
+#include "standins/tavnet/control.h"
 
 namespace {
 
@@ -75,6 +78,107 @@ void printProviderTables(DevicePlugin& plugin) {
     table.print();
 }
 
+void printRecordings(DevicePlugin& plugin, long login) {
+    QUORVIN_KVR_NET_DATE_TIME start = {2024, 3, 1, 0, 0, 0, 0};
+    QUORVIN_KVR_NET_DATE_TIME end = {2024, 3, 2, 23, 59, 59, 0};
+    const long find = plugin.Quorvin_KvrNetFindFile(login, 1, 0, 0, &start, &end);
+    std::printf("\nRecordings of channel 1, %s to %s (find handle %ld)\n", dateTime(start).c_str(),
+                dateTime(end).c_str(), find);
+    TablePrinter table({"name", "start", "end"});
+    QUORVIN_KVR_NET_FILE file;
+    while (plugin.Quorvin_KvrNetFindNextFile(find, &file) == 1) {
+        table.addRow({text(file.szFileName, sizeof(file.szFileName)), dateTime(file.struStartTime),
+                      dateTime(file.struStopTime)});
+    }
+    plugin.Quorvin_KvrNetFindFileClose(find);
+    table.print();
+}
+
+void printLogs(DevicePlugin& plugin, long login) {
+    QUORVIN_KVR_NET_DATE_TIME start = {2024, 3, 1, 0, 0, 0, 0};
+    QUORVIN_KVR_NET_DATE_TIME end = {2024, 3, 1, 23, 59, 59, 0};
+    const long find = plugin.Quorvin_KvrNetFindLog(login, 0, &start, &end);
+    std::printf("\nLog of %04u-%02u-%02u\n", unsigned(start.dwYear), unsigned(start.dwMonth),
+                unsigned(start.dwDay));
+    TablePrinter table({"major", "minor", "time", "text"});
+    QUORVIN_KVR_NET_LOG log;
+    while (plugin.Quorvin_KvrNetFindNextLog(find, &log) != 0) {
+        table.addRow({number(log.wMajorType), hex32(log.wMinorType), dateTime(log.struTime),
+                      text(log.szText, sizeof(log.szText))});
+    }
+    plugin.Quorvin_KvrNetFindLogClose(find);
+    table.print();
+}
+
+// What the host callback received, copied there as a host must: payloads live only during
+// the callback.
+struct ReceivedMessage {
+    long handle;
+    long type;
+    std::vector<char> payload;
+};
+std::mutex gReceivedLock;
+std::vector<ReceivedMessage> gReceived;
+
+void receiveMessage(long handle, long type, char* payload, unsigned long length) {
+    ReceivedMessage message{handle, type, {}};
+    if (payload != nullptr) {
+        message.payload.assign(payload, payload + length);
+    }
+    std::lock_guard<std::mutex> hold(gReceivedLock);
+    gReceived.push_back(std::move(message));
+}
+
+std::vector<ReceivedMessage> takeReceived() {
+    std::lock_guard<std::mutex> hold(gReceivedLock);
+    std::vector<ReceivedMessage> received;
+    received.swap(gReceived);
+    return received;
+}
+
+void printWifiList(const ReceivedMessage& message) {
+    const size_t recordSize = sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO);
+    const size_t records = message.payload.size() / recordSize;
+    std::printf("  message 4103 (wifi list): %zu records of %zu bytes; the first networks:\n",
+                records, recordSize);
+    TablePrinter table({"szCfg0", "szCfg16", "dwCfg48", "szCfg53"});
+    for (size_t i = 0; i < records && i < 4; ++i) {
+        QUORVIN_KVR_NET_WIFI_PARM_INFO wifi;
+        std::memcpy(&wifi, &message.payload[i * recordSize], recordSize);
+        table.addRow({text(wifi.szCfg0, 16), text(wifi.szCfg16, 16), number(wifi.dwCfg48),
+                      text(wifi.szCfg53, 20)});
+    }
+    table.print();
+}
+
+void printAlarm(const ReceivedMessage& message) {
+    QUORVIN_KVR_NET_EVENT_INFO event;
+    std::memset(&event, 0, sizeof(event));
+    std::memcpy(&event, message.payload.data(),
+                message.payload.size() < sizeof(event) ? message.payload.size() : sizeof(event));
+    std::printf("  message 4096 (event) from handle %ld, %zu bytes: wEvent0 %u, wEvent2 %u, "
+                "szEvent4 \"%s\", szEvent36 \"%s\"\n",
+                message.handle, message.payload.size(), unsigned(event.wEvent0),
+                unsigned(event.wEvent2), text(event.szEvent4, 32).c_str(),
+                text(event.szEvent36, 32).c_str());
+}
+
+void printEvents(DevicePlugin& plugin, long login) {
+    std::printf("\nEvents, delivered on the library's own thread to the host callback\n");
+    plugin.Quorvin_KvrNetWifiSearch(login, nullptr);
+    TavNetSdkCtl_RaiseAlarm(login, 1, 3, 50);
+    TavNetSdkCtl_WaitDelivered(5000);
+    for (const ReceivedMessage& message : takeReceived()) {
+        if (message.type == KVR_NET_MSG_WIFI_LIST) {
+            printWifiList(message);
+        } else if (message.type == KVR_NET_MSG_EVENT) {
+            printAlarm(message);
+        } else {
+            std::printf("  message %ld, %zu bytes\n", message.type, message.payload.size());
+        }
+    }
+}
+
 } // namespace
 
 bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account) {
@@ -88,6 +192,7 @@ bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account)
     std::printf("== freshdev: class %s, loaded from %s\n", loaded.className().c_str(),
                 pluginPath.c_str());
     std::printf("   sub-streams supported: %s\n\n", plugin.IsSurportSubStream() ? "yes" : "no");
+    plugin.Quorvin_KvrNetSetCallback(receiveMessage);
 
     std::vector<char> address(account.address.begin(), account.address.end());
     std::vector<char> user(account.user.begin(), account.user.end());
@@ -118,9 +223,13 @@ bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account)
     const int ptz = plugin.Quorvin_KvrNetRealPTZControlWithSpeed(live, 21, 0, 4);
     std::printf("PTZ command 21 at speed 4 on it: result %d\n", ptz);
     plugin.Quorvin_KvrNetStopRealPlay(live);
-    plugin.Quorvin_KvrNetLogout(login, 0);
 
     std::printf("\nWhat the recorder's library saw (TavNetSdk):\n");
     printDeviceCalls("TavNetSdk", firstNetCall);
+
+    printRecordings(plugin, login);
+    printLogs(plugin, login);
+    printEvents(plugin, login);
+    plugin.Quorvin_KvrNetLogout(login, 0);
     return true;
 }

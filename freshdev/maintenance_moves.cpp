@@ -1,0 +1,101 @@
+#include "freshdev/maintenance_moves.h"
+
+#include "contract/config_records.h"
+#include "contract/host_records.h"
+
+namespace {
+
+constexpr MoveKind V = MoveKind::Value;
+constexpr MoveKind T = MoveKind::Text;
+constexpr MoveKind B = MoveKind::Block;
+
+// {host offset, host width, library offset, library width, kind}: each field lands at its own
+// offset in a cleared library record; what no row names is sent as zero.
+const FieldMove kPing[] = {
+    {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},   {12, 4, 12, 4, V},
+    {16, 4, 16, 4, V}, {20, 4, 20, 4, V}, {24, 4, 24, 4, V},
+};
+
+// Only the four leading words; the texts and dwCfg336 are not sent.
+const FieldMove kEmailTest[] = {
+    {0, 4, 0, 4, V},   // dwCfg0
+    {4, 4, 4, 4, V},   // dwCfg4
+    {8, 4, 8, 4, V},   // dwCfg8
+    {12, 4, 12, 4, V}, // dwCfg12
+};
+
+const FieldMove kNetworkUpdate[] = {
+    {0, 8, 0, 8, T},     // szText0
+    {8, 8, 8, 8, T},     // szText8
+    {16, 16, 16, 16, T}, // szText16
+    {32, 16, 32, 16, T}, // szText32
+    {48, 16, 48, 16, T}, // szText48
+    {64, 16, 64, 16, T}, // szText64
+    {80, 2, 80, 2, V},   // wValue80
+    {82, 16, 82, 16, B}, // byBlock82
+    {98, 1, 98, 1, V},   // byValue98
+    {99, 4, 99, 4, V},   // dwValue99, unaligned
+    {103, 1, 103, 1, V}, // byValue103
+};
+
+// Bytes 4 to 8 of the library record stay zero.
+const FieldMove kManualCapture[] = {
+    {0, 4, 0, 4, B}, // byValue
+};
+
+const FieldMove kDiskFormat[] = {
+    {0, 4, 0, 4, V},
+    {4, 4, 4, 4, V},
+    {8, 4, 8, 4, V},
+    {12, 4, 12, 4, V},
+};
+
+const FieldMove kWifiConnect[] = {
+    {0, 16, 0, 16, T},   // szCfg0
+    {16, 16, 16, 16, T}, // szCfg16
+    {32, 16, 32, 16, T}, // szCfg32
+    {48, 4, 48, 4, V},   // dwCfg48
+    {52, 1, 52, 1, V},   // byCfg52
+    {53, 20, 53, 20, T}, // szCfg53
+    {73, 32, 73, 32, T}, // szCfg73
+    {105, 1, 105, 1, V}, // byCfg105
+    {106, 1, 106, 1, V}, // byCfg106
+};
+
+// The four words dwCfg160 .. dwCfg172 are not sent.
+const FieldMove k3GConnect[] = {
+    {0, 32, 0, 32, B},     // byCfg0
+    {32, 32, 32, 32, B},   // byCfg32
+    {64, 32, 64, 32, B},   // byCfg64
+    {96, 32, 96, 32, B},   // byCfg96
+    {128, 32, 128, 32, B}, // byCfg128
+    {176, 1, 176, 1, V},   // byCfg176
+    {177, 1, 177, 1, V},   // byCfg177
+};
+
+// The 16-byte text szCfg64 is not sent.
+const FieldMove kPppoeConnect[] = {
+    {0, 32, 0, 32, T},   // szCfg0
+    {32, 32, 32, 32, T}, // szCfg32
+    {80, 4, 80, 4, V},   // dwCfg80
+    {84, 4, 84, 4, V},   // dwCfg84
+};
+
+} // namespace
+
+const MoveTable kFreshdevPingMoves =
+    makeMoveTable("freshdev ping", kPing, sizeof(QUORVIN_KVR_NET_PING_INFO), 28);
+const MoveTable kFreshdevEmailTestMoves =
+    makeMoveTable("freshdev e-mail test", kEmailTest, sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG), 340);
+const MoveTable kFreshdevNetworkUpdateMoves = makeMoveTable(
+    "freshdev network update", kNetworkUpdate, sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO), 104);
+const MoveTable kFreshdevManualCaptureMoves = makeMoveTable(
+    "freshdev manual capture", kManualCapture, sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO), 9);
+const MoveTable kFreshdevDiskFormatMoves =
+    makeMoveTable("freshdev disk format", kDiskFormat, sizeof(QUORVIN_KVR_NET_HARDDISK), 16);
+const MoveTable kFreshdevWifiConnectMoves = makeMoveTable(
+    "freshdev wifi connect", kWifiConnect, sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), 112);
+const MoveTable kFreshdev3GConnectMoves =
+    makeMoveTable("freshdev 3G connect", k3GConnect, sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), 184);
+const MoveTable kFreshdevPppoeConnectMoves = makeMoveTable(
+    "freshdev PPPoE connect", kPppoeConnect, sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG), 88);

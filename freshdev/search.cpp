@@ -1,0 +1,47 @@
+// Recording and log search: the library takes six date values where the host has seven, and
+// answers in records of its own.
+#include <cstring>
+
+#include "contract/tav_net_sdk.h"
+#include "freshdev/quorvin_new_dev.h"
+#include "freshdev/search_moves.h"
+
+long CQuorvinNewDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
+                                            int flag, QUORVIN_KVR_NET_DATE_TIME* start,
+                                            QUORVIN_KVR_NET_DATE_TIME* end) {
+    TAV_NET_DATE_TIME from;
+    TAV_NET_DATE_TIME to;
+    writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
+    writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
+    return KvrNetFindFile(login, channel, fileType, flag, &from, &to);
+}
+
+int CQuorvinNewDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) {
+    TAV_NET_FILE found;
+    std::memset(&found, 0, sizeof(found));
+    if (KvrNetFindNextFile(find, &found) == 0) {
+        return 0; // nothing delivered: the host record stays as it was
+    }
+    readLibraryRecord(kFreshdevFileMoves, &found, file);
+    return 1;
+}
+
+long CQuorvinNewDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
+                                           QUORVIN_KVR_NET_DATE_TIME* start,
+                                           QUORVIN_KVR_NET_DATE_TIME* end) {
+    TAV_NET_DATE_TIME from;
+    TAV_NET_DATE_TIME to;
+    writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
+    writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
+    return KvrNetFindLog(login, type, &from, &to);
+}
+
+// The host record is written on every call, from a cleared record when nothing came: the host
+// judges an entry by the result.
+int CQuorvinNewDev::Quorvin_KvrNetFindNextLog(long find, QUORVIN_KVR_NET_LOG* log) {
+    TAV_NET_LOG found;
+    std::memset(&found, 0, sizeof(found));
+    const int result = KvrNetFindNextLog(find, &found);
+    readLibraryRecord(kFreshdevLogMoves, &found, log);
+    return result;
+}
