@@ -22,7 +22,9 @@ function(kvr_standin target)
   target_link_libraries(${target} PRIVATE kvr_warnings ${S_LIBS})
   if(NOT WIN32)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${S_NAME}.map)
-    file(WRITE ${script} "${S_VERSION_NODE} {\n  global: *;\n};\n")
+    # Only the library's own names and its control API; everything else stays inside.
+    file(WRITE ${script}
+         "${S_VERSION_NODE} {\n  global: Kvr*; SKC_*; *Ctl_*;\n  local: *;\n};\n")
     target_link_options(${target} PRIVATE -Wl,--version-script=${script})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
   endif()

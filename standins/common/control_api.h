@@ -1,0 +1,114 @@
+/* The control API of the stand-in libraries: how tests and the host tool script a stand-in and
+   see what it was called with. Every stand-in has the same functions under its own prefix
+   (TavNetSdkCtl_, TavPlaySdkCtl_, KvrNetSdkCtl_, KvrPlaySdkCtl_), so all four live in one
+   process; include the stand-in's own header (standins/tavnet/control.h, ...).
+
+   C linkage, default calling convention. Calls are numbered from 0 in the order they reached
+   the library; functions are named as the library exports them ("KvrNetLogin"); arguments and
+   out-arguments are numbered from 0 in the function's parameter order.
+
+   Reset            log, script and world back to how the library started (the world named by
+                    KVR_WORLD, or the built-in one); queued notifications dropped, running ones
+                    waited out; the registered notification function stays.
+   LoadWorld        reads a world file (NULL: the built-in world); 1, or 0 with the reason on
+                    stderr and the world unchanged. Loading ends every session.
+   LoadWorldText    the same from the text of a world file.
+   CallCount        calls logged so far.
+   CallName         the function of call i, or NULL; the text lives as long as the library.
+   CallArgCount     arguments of call i, or -1.
+   CallArg          argument a of call i: integers as their value (sign-extended when the
+                    parameter is signed), pointers as their address, float and double as the
+                    bits of the value as a double; 0 when there is no such argument.
+   CallArgReal      argument a of call i as a double: a float is widened exactly, so
+                    CallArgReal(i, a) == (double)the_float compares exactly; integers converted.
+   CallRecordCount  records logged with call i (copies of what it was given, as it was then).
+   CallRecordLabel  label of record r of call i ("preview", "address", ...), or NULL.
+   CallRecord       copies at most size bytes of the record labelled `label` of call i into
+                    buffer; returns the record's size, or -1 when the call has no such record.
+                    Texts are logged without terminator; a password only as "password", one
+                    byte: 1 given, 0 not.
+   FindLastCall     index of the last call of a function, or -1.
+   CountCalls       calls of a function so far.
+   DescribeCall     one line of text for call i, like snprintf: writes at most size bytes
+                    (terminated when size > 0) and returns the line's full length.
+   SetResult        the result of every later call of a function, until Reset: the world is
+                    then not consulted for it. 0 when the library has no such function.
+   SetRealResult    the same for a float result.
+   SetOutBytes      bytes to write through pointer argument `arg` on every later call of a
+                    function (after the world answered), never past the argument's size: the
+                    record size, KvrNetGetConfig's size argument, or the pointed-to number.
+   QueueResult      a result for one call only; queued answers are used before the standing
+                    ones, oldest first.
+   QueueOutBytes    adds bytes to the newest queued answer that no call has used yet (queue
+                    its result first), or queues an answer with bytes only.
+   RaiseNow         calls the registered notification function on this thread with (handle,
+                    number, a copy of payloadSize bytes of payload or NULL, length); length is
+                    handed on as given. 0 when no function is registered.
+   RaiseLater       the same from the library's own thread after delayMs.
+   RaiseAlarm       an alarm of the recorder behind a login, from the library's thread after
+                    delayMs: number 4096; new generation: 100 bytes (16-bit type, 16-bit
+                    channel, name and serial blocks, address, clock digits); old generation: 16
+                    bytes (type, channel, login, sequence as 32-bit words). 0 for an unknown
+                    login.
+   WaitDelivered    waits until every notification raised so far has been delivered (or
+                    dropped); 1, or 0 after timeoutMs. Never call it from a notification.
+   CallOwnExport    calls one of the library's own exported functions (KvrNetCheckEnv,
+                    KvrPlayGetSdkVersion) from inside the library, and returns its result: a
+                    library's calls to its own names must reach itself. */
+#pragma once
+
+#include <stddef.h>
+
+#include "contract/export.h"
+#include "standins/common/standin_errors.h"
+
+#define KVR_STANDIN_CONTROL_FUNCTIONS(X, P)                                                        \
+    X(P, void, Reset, (void), (library))                                                           \
+    X(P, int, LoadWorld, (const char* path), (library, path))                                      \
+    X(P, int, LoadWorldText, (const char* text), (library, text))                                  \
+    X(P, int, CallCount, (void), (library))                                                        \
+    X(P, const char*, CallName, (int call), (library, call))                                       \
+    X(P, int, CallArgCount, (int call), (library, call))                                           \
+    X(P, long long, CallArg, (int call, int arg), (library, call, arg))                            \
+    X(P, double, CallArgReal, (int call, int arg), (library, call, arg))                           \
+    X(P, int, CallRecordCount, (int call), (library, call))                                        \
+    X(P, const char*, CallRecordLabel, (int call, int record), (library, call, record))            \
+    X(P, long, CallRecord, (int call, const char* label, void* buffer, size_t size),               \
+      (library, call, label, buffer, size))                                                        \
+    X(P, int, FindLastCall, (const char* function), (library, function))                           \
+    X(P, int, CountCalls, (const char* function), (library, function))                             \
+    X(P, size_t, DescribeCall, (int call, char* text, size_t size), (library, call, text, size))   \
+    X(P, int, SetResult, (const char* function, long long result), (library, function, result))    \
+    X(P, int, SetRealResult, (const char* function, double result), (library, function, result))   \
+    X(P, int, SetOutBytes, (const char* function, int arg, const void* bytes, size_t size),        \
+      (library, function, arg, bytes, size))                                                       \
+    X(P, int, QueueResult, (const char* function, long long result), (library, function, result))  \
+    X(P, int, QueueOutBytes, (const char* function, int arg, const void* bytes, size_t size),      \
+      (library, function, arg, bytes, size))                                                       \
+    X(P, int, RaiseNow,                                                                            \
+      (long handle, long number, const void* payload, size_t payloadSize, unsigned long length),   \
+      (library, handle, number, payload, payloadSize, length))                                     \
+    X(P, void, RaiseLater,                                                                         \
+      (long handle, long number, const void* payload, size_t payloadSize, unsigned long length,    \
+       unsigned int delayMs),                                                                      \
+      (library, handle, number, payload, payloadSize, length, delayMs))                            \
+    X(P, int, RaiseAlarm, (long login, int type, int channel, unsigned int delayMs),               \
+      (library, login, type, channel, delayMs))                                                    \
+    X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))                       \
+    X(P, long long, CallOwnExport, (void), (library))
+
+#if defined(KVR_BUILDING_SDK)
+#define KVR_STANDIN_CONTROL_EXPORT KVR_DLL_EXPORT
+#else
+#define KVR_STANDIN_CONTROL_EXPORT
+#endif
+
+#if defined(__cplusplus)
+#define KVR_STANDIN_CONTROL_LINKAGE extern "C" KVR_STANDIN_CONTROL_EXPORT
+#else
+#define KVR_STANDIN_CONTROL_LINKAGE extern KVR_STANDIN_CONTROL_EXPORT
+#endif
+
+/* One row as the declaration prefix_name. */
+#define KVR_STANDIN_DECLARE_CONTROL(prefix, result, name, params, args)                            \
+    KVR_STANDIN_CONTROL_LINKAGE result prefix##_##name params;

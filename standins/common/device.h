@@ -1,0 +1,76 @@
+// The device side of a network stand-in: the simulated world, the sessions logged in to it,
+// their configuration stores and searches, and the payloads of the events it raises.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "standins/common/world.h"
+
+enum class Generation { New, Old, None };
+
+class Device {
+public:
+    Device(Generation generation, World startupWorld);
+
+    // Replaces the world and ends every session.
+    void useWorld(World world);
+    // Back to the start-up world: sessions, stores and searches gone, handles counted from 1.
+    void restart();
+
+    long nextHandle();
+    uint32_t lastError() const;
+    // Sets the last error of a refused search start; returns its failed handle.
+    long refuseHandle(uint32_t error);
+
+    // A positive handle and the description written into `record`, or KVR_STANDIN_FAILED_HANDLE.
+    long login(const char* address, unsigned int port, const char* user, const char* password,
+               void* record);
+    bool setConfig(long login, unsigned long command, long channel, const void* record,
+                   unsigned long size);
+    // Writes `size` bytes: what is stored, the rest zeros; `returned` gets `size`.
+    bool getConfig(long login, unsigned long command, long channel, void* record,
+                   unsigned long size, unsigned long* returned);
+
+    // Recordings of `channel` (-1: every channel) that overlap start..end.
+    long findFiles(long login, long channel, const WorldTime& start, const WorldTime& end);
+    // Log entries of major type `type` (0: every type) from start to end.
+    long findLogs(long login, unsigned long type, const WorldTime& start, const WorldTime& end);
+    // The next result of a search into a record of its size; false when none is left.
+    bool nextResult(long find, void* record, size_t size);
+
+    // Payloads of the events of a session; false when the handle names none. The requests'
+    // payloads set the last error, an alarm (raised by a test, not a call) does not.
+    bool wifiListPayload(long login, std::vector<char>& payload);
+    bool cellularPayload(long login, std::vector<char>& payload);
+    bool alarmPayload(long login, int type, int channel, std::vector<char>& payload);
+
+private:
+    struct Search {
+        std::vector<std::vector<uint8_t>> results;
+        size_t next = 0;
+    };
+    using ConfigKey = std::tuple<long, unsigned long, long>;
+
+    const std::vector<Recorder>& recordersLocked() const;
+    const Recorder* sessionLocked(long login);
+    // Sets the last error; false, for the refusing call to return.
+    bool refuseLocked(uint32_t error);
+    long startSearchLocked(std::vector<std::vector<uint8_t>> results);
+
+    const Generation generation_;
+    const World startupWorld_;
+    mutable std::mutex mutex_;
+    World world_;
+    long nextHandle_ = 1;
+    uint32_t lastError_ = 0;
+    uint32_t alarmsRaised_ = 0;
+    std::map<long, const Recorder*> sessions_;
+    std::map<ConfigKey, std::vector<uint8_t>> configs_;
+    std::map<long, Search> searches_;
+};

@@ -1,0 +1,126 @@
+#include "standins/common/library.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Names the world file a library starts with instead of the built-in one.
+constexpr const char* kWorldVariable = "KVR_WORLD";
+
+constexpr int64_t kSdkVersion = 0x00010000; // 1.0
+
+struct StateAnswer {
+    const char* function;
+    int64_t (*answer)(Library& library);
+};
+
+const StateAnswer kStateAnswers[] = {
+    {"KvrNetGetLastError", [](Library& library) { return int64_t(library.device.lastError()); }},
+    {"KvrNetGetSdkVersion", [](Library&) { return kSdkVersion; }},
+    {"KvrPlayGetSdkVersion", [](Library&) { return kSdkVersion; }},
+};
+
+bool readFile(const char* path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return true;
+}
+
+bool worldFromFile(const char* library, const char* path, World& world) {
+    std::string text;
+    if (!readFile(path, text)) {
+        std::fprintf(stderr, "%s stand-in: cannot read the world file %s\n", library, path);
+        return false;
+    }
+    std::string error;
+    if (!parseWorld(text, world, error)) {
+        std::fprintf(stderr, "%s stand-in: world file %s, %s\n", library, path, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+World builtInWorld(const char* library) {
+    World world;
+    std::string error;
+    if (!parseWorld(kDefaultWorldText, world, error)) {
+        std::fprintf(stderr, "%s stand-in: built-in world, %s\n", library, error.c_str());
+    }
+    return world;
+}
+
+World startupWorld(const char* library) {
+    World world = builtInWorld(library);
+    const char* path = std::getenv(kWorldVariable);
+    if (path != nullptr && *path != '\0') {
+        worldFromFile(library, path, world);
+    }
+    return world;
+}
+
+} // namespace
+
+Library::Library(const char* libraryName, Generation generation, const char* const* functions,
+                 size_t count)
+    : name(libraryName), device(generation, startupWorld(libraryName)),
+      functions_(functions, functions + count) {}
+
+bool Library::hasFunction(const std::string& function) const {
+    for (const std::string& known : functions_) {
+        if (known == function) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Library::reset() {
+    notifier.cancel();
+    log.clear();
+    script.clear();
+    device.restart();
+}
+
+bool Library::loadWorldFile(const char* path) {
+    World world = builtInWorld(name);
+    if (path != nullptr && !worldFromFile(name, path, world)) {
+        return false;
+    }
+    device.useWorld(std::move(world));
+    return true;
+}
+
+bool Library::loadWorldText(const std::string& text, const std::string& origin) {
+    World world;
+    std::string error;
+    if (!parseWorld(text, world, error)) {
+        std::fprintf(stderr, "%s stand-in: %s, %s\n", name, origin.c_str(), error.c_str());
+        return false;
+    }
+    device.useWorld(std::move(world));
+    return true;
+}
+
+Answer beginCall(Library& library, CallRecord call) {
+    const char* function = call.function;
+    library.log.append(std::move(call));
+    return library.script.take(function);
+}
+
+int64_t defaultAnswer(Library& library, const char* function, bool returnsHandle) {
+    for (const StateAnswer& entry : kStateAnswers) {
+        if (std::strcmp(entry.function, function) == 0) {
+            return entry.answer(library);
+        }
+    }
+    return returnsHandle ? library.device.nextHandle() : 1;
+}

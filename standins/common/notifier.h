@@ -1,0 +1,53 @@
+// The notifications of one stand-in library: delivered through the function its caller
+// registered, either on the thread that raises them or later from the library's own thread.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+// The shape of both network libraries' notification functions.
+typedef void (*NotifyFunction)(long handle, long number, char* payload, unsigned long length);
+
+struct Notification {
+    long handle = 0;
+    long number = 0;
+    bool hasPayload = false;
+    std::vector<char> payload;
+    // Handed on as it is: it may differ from the payload's size.
+    unsigned long length = 0;
+};
+
+class Notifier {
+public:
+    void setFunction(NotifyFunction function);
+    // Delivers on the calling thread; false when no function is registered.
+    bool raiseNow(Notification notification);
+    // Queues for the library's thread, which delivers in due order.
+    void raiseLater(Notification notification, std::chrono::milliseconds delay);
+    // True once nothing is queued or being delivered (this thread's own delivery aside).
+    bool waitDelivered(std::chrono::milliseconds timeout);
+    // Drops queued notifications and waits out the ones being delivered.
+    void cancel();
+    // cancel(), and no delivery afterwards until a function is registered again.
+    void stop();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void startWorkerLocked();
+    void work();
+    void deliver(std::unique_lock<std::mutex>& lock, Notification& notification);
+    bool quietLocked() const;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    NotifyFunction function_ = nullptr;
+    // Equal due times keep the order they were raised in.
+    std::multimap<Clock::time_point, Notification> queued_;
+    int delivering_ = 0;
+    bool workerRunning_ = false;
+};

@@ -1,0 +1,75 @@
+// The simulated world the network stand-ins answer from when the script says nothing: the
+// recorders one can log in to, what they hold, and the networks they see. Loaded from a world
+// file (see standins/world/default.world for the format).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A date-time of six values, year to second.
+struct WorldTime {
+    uint32_t year = 0;
+    uint32_t month = 0;
+    uint32_t day = 0;
+    uint32_t hour = 0;
+    uint32_t minute = 0;
+    uint32_t second = 0;
+
+    // Orders like the calendar for valid times; any values give some order.
+    uint64_t key() const;
+};
+
+struct Account {
+    std::string user;
+    std::string password;
+};
+
+struct Recording {
+    int32_t channel = 0;
+    WorldTime start;
+    WorldTime end;
+    uint32_t value = 0;
+    std::string name;
+};
+
+struct LogEntry {
+    uint16_t major = 0;
+    uint16_t minor = 0;
+    WorldTime time;
+    uint32_t value = 0;
+    std::string text;
+};
+
+struct Recorder {
+    std::string address;
+    uint32_t port = 0;
+    std::vector<Account> accounts;
+    // The description login fills, in the library's own record layout.
+    std::vector<uint8_t> description;
+    std::vector<Recording> recordings; // new generation only
+    std::vector<LogEntry> logs;        // new generation only
+};
+
+constexpr size_t kNewDescriptionSize = 328;
+constexpr size_t kOldDescriptionSize = 36;
+constexpr size_t kWifiNetworkCount = 30;
+constexpr size_t kWifiRecordSize = 112;
+constexpr size_t kCellularRecordSize = 184;
+
+struct World {
+    std::vector<Recorder> newRecorders;
+    std::vector<Recorder> oldRecorders;
+    // What a wifi search finds: always 30 records, unused ones zero.
+    std::array<std::array<uint8_t, kWifiRecordSize>, kWifiNetworkCount> wifi{};
+    // The 3G status a 3G connection reports.
+    std::array<uint8_t, kCellularRecordSize> cellular{};
+};
+
+// Reads a world file's text; false and a message naming the line when it is not one.
+bool parseWorld(const std::string& text, World& world, std::string& error);
+
+// The world built into the libraries, from standins/world/default.world.
+extern const char kDefaultWorldText[];

@@ -1,0 +1,106 @@
+#include "standins/common/world_fields.h"
+
+#include <cstring>
+#include <vector>
+
+#include "standins/common/world.h"
+#include "standins/common/world_values.h"
+
+namespace {
+
+constexpr FieldKind N = FieldKind::Numbers;
+constexpr FieldKind T = FieldKind::Text;
+
+// key, offset, width, count, kind
+const RecordField kNewDescriptionFields[] = {
+    {"values0", 0, 1, 16, N}, // channel counts first, then the device's other 8-bit values
+    {"values16", 16, 4, 7, N},   {"values44", 44, 2, 2, N},   {"values48", 48, 4, 5, N},
+    {"values68", 68, 2, 2, N},   {"values72", 72, 1, 8, N},   {"time", 80, 4, 6, FieldKind::Time},
+    {"values104", 104, 2, 6, N}, {"values116", 116, 4, 4, N}, {"value132", 132, 1, 1, N},
+    {"family", 133, 1, 1, N}, // 0 to 3 are the known families
+    {"name", 134, 32, 1, T},     {"serial", 166, 32, 1, T},   {"firmware", 198, 32, 1, T},
+    {"hardware", 230, 32, 1, T}, {"model", 262, 32, 1, T},    {"location", 294, 32, 1, T},
+};
+
+const RecordField kOldDescriptionFields[] = {
+    {"values0", 0, 1, 6, N},  {"value6", 6, 2, 1, N},    {"value8", 8, 2, 1, N},
+    {"value10", 10, 2, 1, N}, {"values12", 12, 1, 8, N}, {"value20", 20, 2, 1, N},
+    {"value22", 22, 2, 1, N}, {"values24", 24, 1, 6, N}, {"value30", 30, 2, 1, N},
+    {"value32", 32, 1, 1, N},
+};
+
+const RecordField kWifiNetworkFields[] = {
+    {"text0", 0, 16, 1, T},   {"text16", 16, 16, 1, T},   {"text32", 32, 16, 1, T},
+    {"value48", 48, 4, 1, N}, {"value52", 52, 1, 1, N},   {"text53", 53, 20, 1, T},
+    {"text73", 73, 32, 1, T}, {"value105", 105, 1, 1, N}, {"value106", 106, 1, 1, N},
+};
+
+const RecordField kCellularFields[] = {
+    {"text0", 0, 32, 1, T},     {"text32", 32, 32, 1, T},   {"text64", 64, 32, 1, T},
+    {"text96", 96, 32, 1, T},   {"text128", 128, 32, 1, T}, {"values160", 160, 4, 4, N},
+    {"value176", 176, 1, 1, N}, {"value177", 177, 1, 1, N},
+};
+
+template <size_t Count>
+constexpr RecordLayout layout(const char* name, const RecordField (&fields)[Count], size_t size) {
+    return RecordLayout{name, fields, Count, size};
+}
+
+bool applyNumbers(const RecordField& field, const std::string& value, uint8_t* record,
+                  std::string& error) {
+    std::vector<std::string> items = listItems(value);
+    if (items.size() != field.count) {
+        error = std::string(field.key) + " takes " + std::to_string(field.count) +
+                (field.count == 1 ? " number" : " numbers");
+        return false;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        int64_t number = 0;
+        if (!parseNumber(items[i], field.width, number, error)) {
+            return false;
+        }
+        storeNumber(record + field.offset + i * field.width, field.width, number);
+    }
+    return true;
+}
+
+} // namespace
+
+const RecordLayout kNewDescriptionLayout =
+    layout("new-generation description", kNewDescriptionFields, kNewDescriptionSize);
+const RecordLayout kOldDescriptionLayout =
+    layout("old-generation description", kOldDescriptionFields, kOldDescriptionSize);
+const RecordLayout kWifiNetworkLayout = layout("wifi network", kWifiNetworkFields, kWifiRecordSize);
+const RecordLayout kCellularLayout = layout("3G status", kCellularFields, kCellularRecordSize);
+
+const RecordField* findField(const RecordLayout& layout, const std::string& key) {
+    for (size_t i = 0; i < layout.count; ++i) {
+        if (key == layout.fields[i].key) {
+            return &layout.fields[i];
+        }
+    }
+    return nullptr;
+}
+
+bool applyField(const RecordField& field, const std::string& value, uint8_t* record,
+                std::string& error) {
+    switch (field.kind) {
+    case FieldKind::Numbers:
+        return applyNumbers(field, value, record, error);
+    case FieldKind::Text:
+        if (!checkText(value, field.width, error)) {
+            return false;
+        }
+        storeText(record + field.offset, field.width, value);
+        return true;
+    case FieldKind::Time: {
+        WorldTime time;
+        if (!parseTime(value, time, error)) {
+            return false;
+        }
+        storeTime(record + field.offset, time);
+        return true;
+    }
+    }
+    return false;
+}

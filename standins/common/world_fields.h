@@ -1,0 +1,41 @@
+// Where a world file's keys and row columns land in the records the libraries hand out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class FieldKind : uint8_t {
+    Numbers, // `count` numbers of `width` bytes each
+    Text,    // a text of at most `width` bytes, zero-filled
+    Time,    // six 32-bit values, year to second
+};
+
+struct RecordField {
+    const char* key;
+    uint16_t offset;
+    uint8_t width;
+    uint8_t count;
+    FieldKind kind;
+};
+
+struct RecordLayout {
+    const char* name;
+    const RecordField* fields;
+    size_t count;
+    size_t size;
+};
+
+// The description of a new-generation recorder (328 bytes, the record login fills).
+extern const RecordLayout kNewDescriptionLayout;
+// The description of an old-generation recorder (36 bytes).
+extern const RecordLayout kOldDescriptionLayout;
+// One network a wifi search finds (112 bytes); a row's columns are the fields in order.
+extern const RecordLayout kWifiNetworkLayout;
+// The 3G status a 3G connection reports (184 bytes).
+extern const RecordLayout kCellularLayout;
+
+const RecordField* findField(const RecordLayout& layout, const std::string& key);
+// Writes one field's value into a record of layout.size bytes.
+bool applyField(const RecordField& field, const std::string& value, uint8_t* record,
+                std::string& error);

@@ -1,0 +1,257 @@
+#include <string>
+
+#include "standins/common/world.h"
+#include "standins/common/world_fields.h"
+#include "standins/common/world_values.h"
+
+namespace {
+
+enum class Section { None, NewRecorder, OldRecorder, Wifi, Cellular };
+
+struct SectionName {
+    const char* name;
+    Section section;
+};
+
+const SectionName kSections[] = {
+    {"new-recorder", Section::NewRecorder},
+    {"old-recorder", Section::OldRecorder},
+    {"wifi", Section::Wifi},
+    {"cellular", Section::Cellular},
+};
+
+constexpr size_t kFileNameWidth = 32; // the file name of a search result
+constexpr size_t kLogTextWidth = 32;  // the text of a log search result
+
+bool columnsOf(const std::string& value, size_t count, std::vector<std::string>& columns,
+               std::string& error) {
+    columns = rowColumns(value);
+    if (columns.size() != count) {
+        error = "expected " + std::to_string(count) + " columns separated by |";
+        return false;
+    }
+    return true;
+}
+
+bool readAccount(const std::string& value, Account& account, std::string& error) {
+    std::vector<std::string> columns;
+    if (!columnsOf(value, 2, columns, error)) {
+        return false;
+    }
+    if (columns[0].empty()) {
+        error = "an account needs a user";
+        return false;
+    }
+    account = Account{columns[0], columns[1]};
+    return true;
+}
+
+// channel | start | end | value | file name
+bool readRecording(const std::string& value, Recording& recording, std::string& error) {
+    std::vector<std::string> columns;
+    int64_t channel = 0;
+    int64_t number = 0;
+    if (!columnsOf(value, 5, columns, error) || !parseNumber(columns[0], 4, channel, error) ||
+        !parseTime(columns[1], recording.start, error) ||
+        !parseTime(columns[2], recording.end, error) ||
+        !parseNumber(columns[3], 4, number, error) ||
+        !checkText(columns[4], kFileNameWidth, error)) {
+        return false;
+    }
+    recording.channel = int32_t(channel);
+    recording.value = uint32_t(number);
+    recording.name = columns[4];
+    return true;
+}
+
+// major type | minor type | time | value | text
+bool readLog(const std::string& value, LogEntry& entry, std::string& error) {
+    std::vector<std::string> columns;
+    int64_t major = 0;
+    int64_t minor = 0;
+    int64_t number = 0;
+    if (!columnsOf(value, 5, columns, error) || !parseNumber(columns[0], 2, major, error) ||
+        !parseNumber(columns[1], 2, minor, error) || !parseTime(columns[2], entry.time, error) ||
+        !parseNumber(columns[3], 4, number, error) ||
+        !checkText(columns[4], kLogTextWidth, error)) {
+        return false;
+    }
+    entry.major = uint16_t(major);
+    entry.minor = uint16_t(minor);
+    entry.value = uint32_t(number);
+    entry.text = columns[4];
+    return true;
+}
+
+// Reads a world file line by line into a world.
+class WorldReader {
+public:
+    explicit WorldReader(World& world) : world_(world) {}
+
+    bool line(const std::string& text, std::string& error) {
+        std::string content = trimmed(text);
+        if (content.empty() || content[0] == '#') {
+            return true;
+        }
+        if (content.front() == '[' && content.back() == ']') {
+            return finishSection(error) &&
+                   startSection(content.substr(1, content.size() - 2), error);
+        }
+        size_t equals = content.find('=');
+        if (equals == std::string::npos) {
+            error = "expected [section] or key = value";
+            return false;
+        }
+        std::string key = trimmed(content.substr(0, equals));
+        std::string value = trimmed(content.substr(equals + 1));
+        switch (section_) {
+        case Section::None:
+            error = "'" + key + "' before any [section]";
+            return false;
+        case Section::NewRecorder:
+        case Section::OldRecorder:
+            return recorderKey(key, value, error);
+        case Section::Wifi:
+            return wifiKey(key, value, error);
+        case Section::Cellular:
+            return recordKey(kCellularLayout, world_.cellular.data(), key, value, error);
+        }
+        return false;
+    }
+
+    bool finishSection(std::string& error) {
+        if (recorder_ != nullptr && (recorder_->address.empty() || !portGiven_)) {
+            error = "the recorder above has no address or no port";
+            return false;
+        }
+        recorder_ = nullptr;
+        return true;
+    }
+
+private:
+    bool startSection(const std::string& name, std::string& error) {
+        for (const SectionName& known : kSections) {
+            if (name == known.name) {
+                section_ = known.section;
+                if (section_ == Section::NewRecorder || section_ == Section::OldRecorder) {
+                    startRecorder();
+                }
+                return true;
+            }
+        }
+        error = "unknown section [" + name + "]";
+        return false;
+    }
+
+    void startRecorder() {
+        bool isNew = section_ == Section::NewRecorder;
+        std::vector<Recorder>& recorders = isNew ? world_.newRecorders : world_.oldRecorders;
+        recorders.emplace_back();
+        recorder_ = &recorders.back();
+        recorder_->description.assign(isNew ? kNewDescriptionSize : kOldDescriptionSize, 0);
+        portGiven_ = false;
+    }
+
+    bool recorderKey(const std::string& key, const std::string& value, std::string& error) {
+        bool isNew = section_ == Section::NewRecorder;
+        if (key == "address") {
+            if (value.empty()) {
+                return fail("an address cannot be empty", error);
+            }
+            recorder_->address = value;
+            return true;
+        }
+        if (key == "port") {
+            int64_t port = 0;
+            if (!parseNumber(value, 2, port, error) || port < 0) {
+                return fail("'" + value + "' is not a port", error);
+            }
+            recorder_->port = uint32_t(port);
+            portGiven_ = true;
+            return true;
+        }
+        if (key == "account") {
+            recorder_->accounts.emplace_back();
+            return readAccount(value, recorder_->accounts.back(), error);
+        }
+        if (isNew && key == "recording") {
+            recorder_->recordings.emplace_back();
+            return readRecording(value, recorder_->recordings.back(), error);
+        }
+        if (isNew && key == "log") {
+            recorder_->logs.emplace_back();
+            return readLog(value, recorder_->logs.back(), error);
+        }
+        const RecordLayout& layout = isNew ? kNewDescriptionLayout : kOldDescriptionLayout;
+        return recordKey(layout, recorder_->description.data(), key, value, error);
+    }
+
+    bool wifiKey(const std::string& key, const std::string& value, std::string& error) {
+        if (key != "network") {
+            return fail("unknown key '" + key + "' in [wifi]", error);
+        }
+        if (wifiCount_ == kWifiNetworkCount) {
+            return fail("a wifi search finds at most 30 networks", error);
+        }
+        std::vector<std::string> columns;
+        if (!columnsOf(value, kWifiNetworkLayout.count, columns, error)) {
+            return false;
+        }
+        uint8_t* record = world_.wifi[wifiCount_++].data();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (!applyField(kWifiNetworkLayout.fields[i], columns[i], record, error)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool recordKey(const RecordLayout& layout, uint8_t* record, const std::string& key,
+                   const std::string& value, std::string& error) {
+        const RecordField* field = findField(layout, key);
+        if (field == nullptr) {
+            return fail("unknown key '" + key + "' of a " + layout.name, error);
+        }
+        return applyField(*field, value, record, error);
+    }
+
+    static bool fail(const std::string& message, std::string& error) {
+        error = message;
+        return false;
+    }
+
+    World& world_;
+    Section section_ = Section::None;
+    Recorder* recorder_ = nullptr;
+    bool portGiven_ = false;
+    size_t wifiCount_ = 0;
+};
+
+} // namespace
+
+bool parseWorld(const std::string& text, World& world, std::string& error) {
+    World read;
+    WorldReader reader(read);
+    size_t number = 0;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        ++number;
+        std::string message;
+        if (!reader.line(text.substr(begin, end - begin), message)) {
+            error = "line " + std::to_string(number) + ": " + message;
+            return false;
+        }
+        begin = end + 1;
+    }
+    std::string message;
+    if (!reader.finishSection(message)) {
+        error = "at the end: " + message;
+        return false;
+    }
+    world = std::move(read);
+    return true;
+}

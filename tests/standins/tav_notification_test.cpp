@@ -1,0 +1,234 @@
+// Notifications: raised by a test or by the simulated recorders, delivered on the caller's
+// thread or the library's own, and never after the library is cleaned up.
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "contract/config_records.h"
+#include "tav_fixture.h"
+
+namespace {
+
+const char kEventWorld[] = R"(
+[new-recorder]
+address = 10.0.0.5
+port = 8000
+account = admin | pw-one
+time = 2024-05-06 07:08:09
+name = Yard NVR
+serial = YD-7
+
+[wifi]
+network = First | WPA2 | AES | 70 | 6 | 02:00:00:00:00:01 | key-slot | 5 | 1
+network = sixteen-chars-16 | x | y | 0x01020304 | 255 | exactly-twenty-bytes | 32-byte-text-that-fills-its-all. | 0 | 2
+
+[cellular]
+text0 = Carrier
+text32 = apn.example
+values160 = 1 2 3 4
+value176 = 5
+value177 = 6
+)";
+
+class NotificationTest : public TavStandinTest {
+protected:
+    void SetUp() override {
+        TavStandinTest::SetUp();
+        ASSERT_EQ(TavNetSdkCtl_LoadWorldText(kEventWorld), 1);
+        KvrNetSetCallback(Inbox::receive);
+    }
+
+    long login() {
+        char address[] = "10.0.0.5";
+        char user[] = "admin";
+        char password[] = "pw-one";
+        return KvrNetLogin(address, 8000, user, password, nullptr);
+    }
+};
+
+TEST_F(NotificationTest, RaiseNowDeliversOnTheCallingThread) {
+    const char payload[] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(TavNetSdkCtl_RaiseNow(7, 4097, payload, sizeof payload, sizeof payload), 1);
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].handle, 7);
+    EXPECT_EQ(received[0].number, 4097);
+    EXPECT_EQ(received[0].length, 5u);
+    EXPECT_EQ(received[0].payload, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(received[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(NotificationTest, TheLengthIsHandedOnAsGiven) {
+    const char payload[4] = {9, 8, 7, 6};
+    Inbox::setCopyLimit(sizeof payload);
+    TavNetSdkCtl_RaiseNow(1, 4096, payload, sizeof payload, 100); // fewer bytes than it says
+    TavNetSdkCtl_RaiseNow(1, 4096, payload, sizeof payload, 2);   // more bytes than it says
+    TavNetSdkCtl_RaiseNow(1, 4099, nullptr, 0, 7);                // no payload at all
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].length, 100u);
+    EXPECT_EQ(received[0].payload, (std::vector<uint8_t>{9, 8, 7, 6}));
+    EXPECT_EQ(received[1].length, 2u);
+    EXPECT_EQ(received[1].payload, (std::vector<uint8_t>{9, 8}));
+    EXPECT_EQ(received[2].payloadAddress, nullptr);
+    EXPECT_EQ(received[2].length, 7u);
+}
+
+TEST_F(NotificationTest, RaiseLaterDeliversFromTheLibrarysThreadInDueOrder) {
+    const char payload[] = {42};
+    TavNetSdkCtl_RaiseLater(1, 4101, payload, 1, 1, 600);
+    TavNetSdkCtl_RaiseLater(2, 4101, payload, 1, 1, 0);
+    TavNetSdkCtl_RaiseLater(3, 4101, payload, 1, 1, 300);
+    ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].handle, 2);
+    EXPECT_EQ(received[1].handle, 3);
+    EXPECT_EQ(received[2].handle, 1);
+    for (const Received& one : received) {
+        EXPECT_NE(one.thread, std::this_thread::get_id());
+        EXPECT_EQ(one.payload, std::vector<uint8_t>{42});
+    }
+}
+
+TEST_F(NotificationTest, NothingIsDeliveredWithoutARegisteredFunction) {
+    KvrNetSetCallback(nullptr);
+    EXPECT_EQ(TavNetSdkCtl_RaiseNow(1, 4097, nullptr, 0, 0), 0);
+    TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 0);
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+    EXPECT_TRUE(Inbox::all().empty());
+}
+
+TEST_F(NotificationTest, CleanupDropsQueuedNotificationsAndForgetsTheFunction) {
+    TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 600000);
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(0), 0); // one is waiting
+    KvrNetCleanup();
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(0), 1); // and is gone
+    EXPECT_EQ(TavNetSdkCtl_RaiseNow(1, 4097, nullptr, 0, 0), 0);
+    EXPECT_TRUE(Inbox::all().empty());
+}
+
+TEST_F(NotificationTest, CleanupReturnsOnlyAfterTheRunningNotificationEnded) {
+    std::atomic<bool> entered{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> finished{false};
+    Inbox::setDuring([&] {
+        entered = true;
+        while (!release) {
+            std::this_thread::yield();
+        }
+        finished = true;
+    });
+    TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 0);
+    while (!entered) {
+        std::this_thread::yield();
+    }
+    std::atomic<bool> cleanupSawFinished{false};
+    std::atomic<bool> cleanupReturned{false};
+    std::thread cleanup([&] {
+        KvrNetCleanup();
+        cleanupSawFinished = finished.load();
+        cleanupReturned = true;
+    });
+    // Room for a faulty cleanup to return early.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(cleanupReturned);
+    release = true;
+    cleanup.join();
+    EXPECT_TRUE(cleanupSawFinished);
+}
+
+TEST_F(NotificationTest, CleanupFromInsideANotificationDoesNotWaitForItself) {
+    Inbox::setDuring([] { KvrNetCleanup(); });
+    TavNetSdkCtl_RaiseLater(2, 4097, nullptr, 0, 0, 600000);
+    TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 0);
+    ASSERT_TRUE(Inbox::waitFor(1));
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+    EXPECT_EQ(Inbox::all().size(), 1u); // the second was dropped by the cleanup
+}
+
+TEST_F(NotificationTest, AWifiSearchReportsTheWorldsThirtyNetworksLater) {
+    long handle = login();
+    ASSERT_EQ(KvrNetWifiSearch(handle), 1);
+    ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+
+    QUORVIN_KVR_NET_WIFI_PARM_INFO expected[30] = {};
+    std::strcpy(expected[0].szCfg0, "First");
+    std::strcpy(expected[0].szCfg16, "WPA2");
+    std::strcpy(expected[0].szCfg32, "AES");
+    expected[0].dwCfg48 = 70;
+    expected[0].byCfg52 = 6;
+    std::strcpy(expected[0].szCfg53, "02:00:00:00:00:01");
+    std::strcpy(expected[0].szCfg73, "key-slot");
+    expected[0].byCfg105 = 5;
+    expected[0].byCfg106 = 1;
+    std::memcpy(expected[1].szCfg0, "sixteen-chars-16", 16); // texts that fill their fields
+    std::strcpy(expected[1].szCfg16, "x");
+    std::strcpy(expected[1].szCfg32, "y");
+    expected[1].dwCfg48 = 0x01020304;
+    expected[1].byCfg52 = 255;
+    std::memcpy(expected[1].szCfg53, "exactly-twenty-bytes", 20);
+    std::memcpy(expected[1].szCfg73, "32-byte-text-that-fills-its-all.", 32);
+    expected[1].byCfg106 = 2;
+
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].handle, handle);
+    EXPECT_EQ(received[0].number, 4103);
+    EXPECT_EQ(received[0].length, sizeof expected);
+    EXPECT_EQ(received[0].payload, bytesOf(expected));
+    EXPECT_NE(received[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(NotificationTest, AThreeGConnectionReportsTheWorldsStatusLater) {
+    long handle = login();
+    uint8_t request[184] = {};
+    ASSERT_EQ(KvrNet3GConnect(handle, request), 1);
+    ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+
+    QUORVIN_KVR_NET_WIRELESS3GCONFIG expected{};
+    std::strcpy(reinterpret_cast<char*>(expected.byCfg0), "Carrier");
+    std::strcpy(reinterpret_cast<char*>(expected.byCfg32), "apn.example");
+    expected.dwCfg160 = 1;
+    expected.dwCfg164 = 2;
+    expected.dwCfg168 = 3;
+    expected.dwCfg172 = 4;
+    expected.byCfg176 = 5;
+    expected.byCfg177 = 6;
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].number, 4102);
+    EXPECT_EQ(received[0].length, 184u);
+    EXPECT_EQ(received[0].payload, bytesOf(expected));
+}
+
+TEST_F(NotificationTest, RequestsOfAnUnknownSessionReportNothing) {
+    uint8_t request[184] = {};
+    EXPECT_EQ(KvrNetWifiSearch(999), 0);
+    EXPECT_EQ(KvrNetGetLastError(), unsigned(KVR_STANDIN_ERROR_BAD_HANDLE));
+    EXPECT_EQ(KvrNet3GConnect(999, request), 0);
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+    EXPECT_TRUE(Inbox::all().empty());
+    EXPECT_EQ(TavNetSdkCtl_RaiseAlarm(999, 1, 1, 0), 0);
+}
+
+TEST_F(NotificationTest, AnAlarmComesFromTheLibrarysThread) {
+    long handle = login();
+    ASSERT_EQ(TavNetSdkCtl_RaiseAlarm(handle, 5, 2, 10), 1);
+    ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+
+    uint8_t expected[100] = {5, 0, 2, 0};
+    std::strcpy(reinterpret_cast<char*>(expected + 4), "Yard NVR");
+    std::strcpy(reinterpret_cast<char*>(expected + 36), "YD-7");
+    std::strcpy(reinterpret_cast<char*>(expected + 68), "10.0.0.5");
+    std::strcpy(reinterpret_cast<char*>(expected + 84), "20240506070809");
+    std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].handle, handle);
+    EXPECT_EQ(received[0].number, 4096);
+    EXPECT_EQ(received[0].length, 100u);
+    EXPECT_EQ(received[0].payload, std::vector<uint8_t>(expected, expected + 100));
+    EXPECT_NE(received[0].thread, std::this_thread::get_id());
+}
+
+} // namespace
