@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "contract/host_messages.h"
+#include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/test_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 struct Delivered {
     long handle;
     long type;
+    const char* address;
     bool hadPayload;
     Bytes payload;
     unsigned long length;
@@ -28,7 +29,7 @@ std::mutex gDeliveredLock;
 std::vector<Delivered> gDelivered;
 
 void recordMessage(long handle, long type, char* payload, unsigned long length) {
-    Delivered message{handle, type, payload != nullptr, {}, length};
+    Delivered message{handle, type, payload, payload != nullptr, {}, length};
     if (payload != nullptr) {
         message.payload.assign(payload, payload + length);
     }
@@ -39,15 +40,6 @@ void recordMessage(long handle, long type, char* payload, unsigned long length) 
 std::vector<Delivered> delivered() {
     std::lock_guard<std::mutex> hold(gDeliveredLock);
     return gDelivered;
-}
-
-// Library bytes all distinct within reach and none zero.
-Bytes distinctBytes(size_t size) {
-    Bytes bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = uint8_t(i % 255 + 1);
-    }
-    return bytes;
 }
 
 struct Span {
@@ -136,6 +128,21 @@ TEST_F(FreshdevEvents, OtherNumbersPassAsTheyCame) {
     EXPECT_EQ(messages[1].handle, 7);
     EXPECT_EQ(messages[2].type, 0x7777);
     EXPECT_EQ(messages[2].length, 3u);
+}
+
+TEST_F(FreshdevEvents, PassedNumbersKeepTheLibrarysAddress) {
+    plugin.Quorvin_KvrNetSetCallback(recordMessage);
+    // The translator as the library was handed it, called with a buffer of this test's own.
+    const int call = TavNetSdkCtl_FindLastCall("KvrNetSetCallback");
+    ASSERT_GE(call, 0);
+    auto translator =
+        reinterpret_cast<TavNetMessageFunc>(static_cast<uintptr_t>(TavNetSdkCtl_CallArg(call, 0)));
+    char payload[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    translator(5, KVR_NET_MSG_1001, payload, sizeof(payload));
+    const std::vector<Delivered> messages = delivered();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].address, payload);
+    EXPECT_EQ(messages[0].length, 10u);
 }
 
 TEST_F(FreshdevEvents, NotificationsThatCannotBeTranslatedAreDropped) {

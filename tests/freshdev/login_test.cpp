@@ -8,10 +8,9 @@
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/test_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 // The field table as the device documentation gives it: {host offset, library offset, width}.
 // Written out here independently of the adapter's own table, to check it.
@@ -68,10 +67,7 @@ protected:
 } // namespace
 
 TEST_F(FreshdevLogin, DistinctLibraryBytesLandWhereTheFieldTableSays) {
-    Bytes library(sizeof(TAV_NET_DEVICE_INFO));
-    for (size_t i = 0; i < library.size(); ++i) {
-        library[i] = uint8_t(i % 251 + 1); // every byte distinct within reach, none zero
-    }
+    Bytes library = distinctBytes(sizeof(TAV_NET_DEVICE_INFO));
     library[133] = 2;
     long handle = 0;
     EXPECT_EQ(login(library, 41, &handle), expectedHostRecord(library));

@@ -9,23 +9,13 @@
 
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/test_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 std::atomic<int> gResultCalls{0};
 void countResult(void*) {
     ++gResultCalls;
-}
-
-// Host bytes all distinct and non-zero (no text terminators inside a field).
-Bytes distinctHost(size_t size) {
-    Bytes bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = uint8_t(i % 200 + 32);
-    }
-    return bytes;
 }
 
 struct Span {
@@ -147,7 +137,7 @@ protected:
 
 TEST_F(FreshdevMaintenance, EachRequestSendsExactlyItsFields) {
     for (const RequestCase& c : kRequests) {
-        Bytes host = distinctHost(c.hostSize);
+        Bytes host = distinctBytes(c.hostSize);
         TavNetSdkCtl_SetResult(c.function, 55);
         EXPECT_EQ(c.call(plugin, host.data()), 55) << c.function;
         EXPECT_EQ(sentRecord(c.function, c.label, c.librarySize),
@@ -159,7 +149,7 @@ TEST_F(FreshdevMaintenance, EachRequestSendsExactlyItsFields) {
 }
 
 TEST_F(FreshdevMaintenance, TextsStopAtTheirTerminator) {
-    Bytes wifi = distinctHost(112);
+    Bytes wifi = distinctBytes(112);
     wifi[3] = 0; // szCfg0: three characters, then a NUL and other bytes
     plugin.Quorvin_KvrNetWifiConnect(
         4, reinterpret_cast<QUORVIN_KVR_NET_WIFI_PARM_INFO*>(wifi.data()), nullptr);
@@ -170,7 +160,7 @@ TEST_F(FreshdevMaintenance, TextsStopAtTheirTerminator) {
     EXPECT_EQ(Bytes(sent.begin() + 53, sent.begin() + 105),
               Bytes(wifi.begin() + 53, wifi.begin() + 105));
 
-    Bytes update = distinctHost(104);
+    Bytes update = distinctBytes(104);
     update[17] = 0;
     plugin.Quorvin_KvrNetUpdateDevNetPara(
         reinterpret_cast<QUORVIN_KVR_NET_UPDATEDEV_INFO*>(update.data()));

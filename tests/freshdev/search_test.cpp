@@ -8,15 +8,9 @@
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/test_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-template <typename Record> Bytes bytesOf(const Record& record) {
-    const uint8_t* begin = reinterpret_cast<const uint8_t*>(&record);
-    return Bytes(begin, begin + sizeof(record));
-}
 
 QUORVIN_KVR_NET_DATE_TIME hostTime(uint32_t year, uint32_t extra) {
     return {year, 3, 1, 8, 30, 15, extra};
