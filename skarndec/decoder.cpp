@@ -1,0 +1,308 @@
+// The four exported functions and the decoding steps they share.
+//
+// A decoding step: the codec's parser takes the next picture's bytes from the packet (or, at the
+// packet's end, from an empty-buffer flush), and the decoder decodes them with
+// avcodec_send_packet / avcodec_receive_frame. Without the parser a packet holding two access
+// units yields only its first picture; with the parser alone a single-picture packet is held back
+// until the next packet; the flush at each packet's end delivers every complete picture of the
+// packet before the call returns. The parser and the codec context persist across packets. As in
+// libavformat, and so in the ffmpeg command line, the parser writes what it learns of the stream
+// (sizes, profile) into a context of its own, never into the decoder's.
+//
+// For a single-picture packet the parser hands the whole packet on at the flush. An MPEG-4 or
+// JPEG packet that a quick scan proves to hold one picture (one VOP start code; one SOI, at the
+// start) is therefore decoded in one step without it: the decoder gets the same bytes, and the
+// parser's byte-by-byte scan and copy (2 to 4 per cent of the decoding time of these codecs)
+// are saved. Every other packet, and every H.264 packet (whose parser finds start codes fast),
+// goes through the parser.
+#include "instance.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavutil/log.h>
+#include <libavutil/mem.h>
+}
+
+namespace {
+
+AVCodecID codec_for(int32_t selector) {
+    switch (selector) {
+    case DECODER_CODEC_H264:
+        return AV_CODEC_ID_H264;
+    case DECODER_CODEC_MPEG4:
+        return AV_CODEC_ID_MPEG4;
+    case DECODER_CODEC_MJPEG:
+        return AV_CODEC_ID_MJPEG;
+    default:
+        return AV_CODEC_ID_NONE;
+    }
+}
+
+// The library logs nothing: every message of this instance's context and parser falls below the
+// most verbose level libavutil prints.
+constexpr int kQuiet = AV_LOG_TRACE - AV_LOG_FATAL + 8;
+
+// Parser calls in a row that may take no byte and give no picture before the rest of the packet
+// goes to the flush. A parser takes no byte once at the start of a packet: the previous packet's
+// flush left it believing a picture had begun, and it first ends that (empty) picture.
+constexpr int kMaxIdleCalls = 4;
+
+void release(DecoderInstance* d) {
+    av_parser_close(d->parser);
+    av_packet_free(&d->step);
+    av_frame_free(&d->picture);
+    avcodec_free_context(&d->context);
+    avcodec_free_context(&d->parsing);
+    skarndec_release_pictures(d);
+    av_freep(&d->input);
+    av_free(d);
+}
+
+// Where the pictures of one call go.
+struct Delivery {
+    DecoderOutput* output; // Decoder_Dec: the first picture ends the call
+    DecoderPicture record; // Decoder_Decframe: zeroed once per call, reused for every picture
+    bool done;
+    int result;
+};
+
+// Hands a decoded picture over. `used` is the number of packet bytes it took.
+void deliver(DecoderInstance* d, Delivery* to, const PlanarView& v, int used) {
+    if (to->output) {
+        DecoderOutput* o = to->output; // the first word stays the caller's
+        o->y = v.y;
+        o->u = v.u;
+        o->v = v.v;
+        o->width = v.width;
+        o->height = v.height;
+        o->stride = v.stride;
+        o->zero = 0;
+        to->result = used > 0 ? used : 1;
+        to->done = true;
+        return;
+    }
+    if (!d->callback) {
+        return;
+    }
+    DecoderPicture& r = to->record;
+    r.y = v.y;
+    r.u = v.u;
+    r.v = v.v;
+    r.width = v.width;
+    r.height = v.height;
+    r.stride = v.stride;
+    r.tag = d->tag;
+    d->callback(d->user, &r);
+}
+
+// Receives the pictures the decoder has ready. Returns false on a decoder error.
+bool receive(DecoderInstance* d, Delivery* to, int* since_last) {
+    while (!to->done) {
+        const int ret = avcodec_receive_frame(d->context, d->picture);
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) {
+            return true;
+        }
+        if (ret < 0) {
+            return false;
+        }
+        PlanarView view;
+        if (skarndec_view(d, d->picture, &view)) {
+            deliver(d, to, view, *since_last);
+            *since_last = 0;
+        }
+    }
+    return true;
+}
+
+// One decoding step over one parser output. Returns false on a decoder error.
+bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* since_last) {
+    d->step->data = data;
+    d->step->size = size;
+    int ret = avcodec_send_packet(d->context, d->step);
+    if (ret == AVERROR(EAGAIN)) {
+        // A picture of an earlier step is still waiting: take it, then send again.
+        if (!receive(d, to, since_last)) {
+            return false;
+        }
+        if (to->done) {
+            return true; // this step's bytes stay undecoded, like the rest of the packet
+        }
+        ret = avcodec_send_packet(d->context, d->step);
+    }
+    if (ret < 0) {
+        return false;
+    }
+    return receive(d, to, since_last);
+}
+
+// True when the packet holds exactly one picture, by a scan that errs only towards "no".
+bool single_picture(int32_t selector, const uint8_t* p, int size) {
+    const uint8_t* end = p + size;
+    if (selector == DECODER_CODEC_MPEG4) { // exactly one 00 00 01 B6
+        int vops = 0;
+        for (const uint8_t* q = p + 2; q < end - 1; ++q) {
+            q = static_cast<const uint8_t*>(std::memchr(q, 0x01, size_t(end - 1 - q)));
+            if (!q) {
+                break;
+            }
+            if (q[-1] == 0 && q[-2] == 0 && q[1] == 0xb6 && ++vops > 1) {
+                return false;
+            }
+        }
+        return vops == 1;
+    }
+    if (selector == DECODER_CODEC_MJPEG) { // FF D8 at the start and nowhere else
+        if (size < 4 || p[0] != 0xff || p[1] != 0xd8) {
+            return false;
+        }
+        for (const uint8_t* q = p + 2; q < end - 1; ++q) {
+            q = static_cast<const uint8_t*>(std::memchr(q, 0xff, size_t(end - 1 - q)));
+            if (!q) {
+                break;
+            }
+            if (q[1] == 0xd8) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// Runs the decoding steps over one packet.
+void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
+    const int size = packet->size;
+    if (size <= 0 || !packet->data) {
+        return;
+    }
+    // The parser and the decoder may read up to AV_INPUT_BUFFER_PADDING_SIZE bytes past their
+    // input: they read the packet from the instance's zero-padded copy, never the caller's bytes.
+    av_fast_padded_malloc(&d->input, &d->input_capacity, size_t(size));
+    if (!d->input) {
+        d->input_capacity = 0;
+        return;
+    }
+    std::memcpy(d->input, packet->data, size_t(size));
+
+    if (single_picture(d->selector, d->input, size)) {
+        int whole = size;
+        if (!decode(d, to, d->input, size, &whole)) {
+            to->result = 0; // a negative decoder result ends the call with 0
+        }
+        return;
+    }
+
+    const uint8_t* pos = d->input;
+    int remain = size;
+    int since_last = 0; // packet bytes the parser took since the previous picture
+    int idle = 0;
+    bool flushed = false;
+    while (!flushed && !to->done) {
+        uint8_t* out = nullptr;
+        int out_size = 0;
+        if (remain > 0) {
+            int used = av_parser_parse2(d->parser, d->parsing, &out, &out_size, pos, remain,
+                                        AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+            used = used < 0 ? 0 : (used > remain ? remain : used);
+            pos += used;
+            remain -= used;
+            since_last += used;
+            if (used == 0 && out_size <= 0 && ++idle >= kMaxIdleCalls) {
+                remain = 0; // what is left goes to the flush
+            } else if (used > 0 || out_size > 0) {
+                idle = 0;
+            }
+        } else {
+            av_parser_parse2(d->parser, d->parsing, &out, &out_size, nullptr, 0, AV_NOPTS_VALUE,
+                             AV_NOPTS_VALUE, 0);
+            flushed = true;
+        }
+        if (out_size > 0 && !decode(d, to, out, out_size, &since_last)) {
+            to->done = true;
+            to->result = 0; // a negative decoder result ends the call with 0
+        }
+    }
+    if (!flushed) {
+        // The call ended early: empty the parser so the next packet starts clean, as after any
+        // other packet. What it still held is dropped undecoded.
+        uint8_t* out = nullptr;
+        int out_size = 0;
+        av_parser_parse2(d->parser, d->parsing, &out, &out_size, nullptr, 0, AV_NOPTS_VALUE,
+                         AV_NOPTS_VALUE, 0);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
+    if (!params) {
+        return nullptr;
+    }
+    const AVCodecID id = codec_for(params->codec);
+    if (id == AV_CODEC_ID_NONE) {
+        return nullptr;
+    }
+    auto* d = static_cast<DecoderInstance*>(av_mallocz(sizeof(DecoderInstance)));
+    if (!d) {
+        return nullptr;
+    }
+    d->codec = avcodec_find_decoder(id);
+    d->context = d->codec ? avcodec_alloc_context3(d->codec) : nullptr;
+    d->picture = av_frame_alloc();
+    d->step = av_packet_alloc();
+    d->parser = av_parser_init(id);
+    d->parsing = d->codec ? avcodec_alloc_context3(d->codec) : nullptr;
+    if (!d->context || !d->picture || !d->step || !d->parser || !d->parsing) {
+        release(d);
+        return nullptr;
+    }
+    d->user = params->user;
+    d->callback = params->callback;
+    d->tag = params->tag;
+    d->selector = params->codec;
+
+    AVCodecContext* c = d->context;
+    c->pix_fmt = AV_PIX_FMT_YUV420P; // a hint only: the decoded format is examined per picture
+    c->thread_count = 1;             // frame threads would hold pictures past the call
+    c->opaque = d;
+    c->get_buffer2 = skarndec_get_buffer;
+    c->log_level_offset = kQuiet;
+    d->parsing->log_level_offset = kQuiet;
+    if (avcodec_open2(c, d->codec, nullptr) < 0) {
+        release(d);
+        return nullptr;
+    }
+    return d;
+}
+
+SKARNDEC_API int Decoder_Decframe(DecoderInstance* decoder, const DecoderPacket* packet) {
+    if (!decoder || !packet) {
+        return 0;
+    }
+    Delivery to{};
+    run(decoder, packet, &to);
+    return 0;
+}
+
+SKARNDEC_API int Decoder_Dec(DecoderInstance* decoder, const DecoderPacket* packet,
+                             DecoderOutput* output) {
+    if (!decoder || !packet || !output) {
+        return 0;
+    }
+    Delivery to{};
+    to.output = output;
+    run(decoder, packet, &to);
+    return to.result;
+}
+
+SKARNDEC_API int Decoder_Uninit(DecoderInstance* decoder) {
+    if (decoder) {
+        release(decoder);
+    }
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,172 @@
+// Pictures the caller can read. The records carry only the Y stride and no pixel format, so every
+// picture handed out is 8-bit 4:2:0 with chroma strides exactly half the Y stride:
+// - 4:2:0 pictures are decoded straight into buffers of that shape (the context's get_buffer2),
+//   so they are handed out with no copy;
+// - pictures of any other layout (4:2:2 and 4:4:4 JPEG, grey, higher bit depths) are converted
+//   to 4:2:0 of the same range with libswscale, into one buffer the instance owns.
+#include "instance.h"
+
+#include <climits>
+#include <cstdint>
+
+extern "C" {
+#include <libavutil/mem.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Plane addresses and chroma strides aligned for every SIMD path of libavcodec and libswscale.
+constexpr int kAlign = 64;
+
+int align_up(int value, int to) {
+    return (value + to - 1) / to * to;
+}
+
+bool is_8bit_420(int format) {
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+
+// The 4:2:0 shape the records describe: Y stride a multiple of 2 * kAlign, chroma half of it.
+struct Shape {
+    int y_stride;
+    int c_stride;
+    int64_t y_bytes;
+    int64_t c_bytes;
+    int64_t total; // with room to align the start
+};
+
+Shape shape_for(int width, int height) {
+    Shape s;
+    s.y_stride = align_up(width, 2 * kAlign);
+    s.c_stride = s.y_stride / 2;
+    s.y_bytes = int64_t(s.y_stride) * height;
+    s.c_bytes = int64_t(s.c_stride) * ((height + 1) / 2);
+    s.total = s.y_bytes + 2 * s.c_bytes + kAlign + AV_INPUT_BUFFER_PADDING_SIZE;
+    return s;
+}
+
+uint8_t* aligned(uint8_t* p) {
+    return reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + kAlign - 1) &
+                                      ~uintptr_t(kAlign - 1));
+}
+
+// The JPEG-range formats are deprecated in libswscale: name the plain format and pass the range.
+int plain_format(int format, bool* full_range) {
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P:
+        *full_range = true;
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        *full_range = true;
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        *full_range = true;
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+        *full_range = true;
+        return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P:
+        *full_range = true;
+        return AV_PIX_FMT_YUV411P;
+    default:
+        return format;
+    }
+}
+
+bool convert(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
+    if (f->width <= 0 || f->height <= 0 || f->format < 0) {
+        return false;
+    }
+    bool full = f->color_range == AVCOL_RANGE_JPEG;
+    const int source = plain_format(f->format, &full);
+    const Shape s = shape_for(f->width, f->height);
+    if (s.total > INT_MAX) {
+        return false;
+    }
+    if (s.total > d->converted_capacity) {
+        av_freep(&d->converted);
+        d->converted_capacity = 0;
+        d->converted = static_cast<uint8_t*>(av_malloc(size_t(s.total)));
+        if (!d->converted) {
+            return false;
+        }
+        d->converted_capacity = int(s.total);
+    }
+    d->scaler =
+        sws_getCachedContext(d->scaler, f->width, f->height, AVPixelFormat(source), f->width,
+                             f->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!d->scaler) {
+        return false;
+    }
+    // Same range in and out: only the layout changes.
+    const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(d->scaler, table, full, table, full, 0, 1 << 16, 1 << 16);
+
+    uint8_t* y = aligned(d->converted);
+    uint8_t* planes[4] = {y, y + s.y_bytes, y + s.y_bytes + s.c_bytes, nullptr};
+    const int strides[4] = {s.y_stride, s.c_stride, s.c_stride, 0};
+    if (sws_scale(d->scaler, f->data, f->linesize, 0, f->height, planes, strides) != f->height) {
+        return false;
+    }
+    *view = {planes[0], planes[1], planes[2], f->width, f->height, s.y_stride};
+    return true;
+}
+
+} // namespace
+
+int skarndec_get_buffer(AVCodecContext* context, AVFrame* frame, int flags) {
+    auto* d = static_cast<DecoderInstance*>(context->opaque);
+    if (!is_8bit_420(frame->format) || !(context->codec->capabilities & AV_CODEC_CAP_DR1)) {
+        return avcodec_default_get_buffer2(context, frame, flags);
+    }
+    int w = frame->width;
+    int h = frame->height;
+    int line_align[AV_NUM_DATA_POINTERS];
+    avcodec_align_dimensions2(context, &w, &h, line_align);
+    const Shape s = shape_for(w, h);
+    if (s.total > INT_MAX || s.y_stride % line_align[0] != 0 || s.c_stride % line_align[1] != 0 ||
+        s.c_stride % line_align[2] != 0) {
+        return avcodec_default_get_buffer2(context, frame, flags);
+    }
+    if (!d->pool || d->pool_size != int(s.total)) {
+        av_buffer_pool_uninit(&d->pool); // buffers still in use are freed when released
+        d->pool = av_buffer_pool_init(size_t(s.total), av_buffer_alloc);
+        d->pool_size = d->pool ? int(s.total) : 0;
+        if (!d->pool) {
+            return AVERROR(ENOMEM);
+        }
+    }
+    frame->buf[0] = av_buffer_pool_get(d->pool);
+    if (!frame->buf[0]) {
+        return AVERROR(ENOMEM);
+    }
+    uint8_t* y = aligned(frame->buf[0]->data);
+    frame->data[0] = y;
+    frame->data[1] = y + s.y_bytes;
+    frame->data[2] = y + s.y_bytes + s.c_bytes;
+    frame->linesize[0] = s.y_stride;
+    frame->linesize[1] = s.c_stride;
+    frame->linesize[2] = s.c_stride;
+    frame->extended_data = frame->data;
+    return 0;
+}
+
+bool skarndec_view(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
+    if (is_8bit_420(f->format) && f->linesize[0] > 0 && f->linesize[1] * 2 == f->linesize[0] &&
+        f->linesize[2] == f->linesize[1]) {
+        *view = {f->data[0], f->data[1], f->data[2], f->width, f->height, f->linesize[0]};
+        return true;
+    }
+    return convert(d, f, view);
+}
+
+void skarndec_release_pictures(DecoderInstance* d) {
+    sws_freeContext(d->scaler);
+    d->scaler = nullptr;
+    av_freep(&d->converted);
+    d->converted_capacity = 0;
+    av_buffer_pool_uninit(&d->pool);
+    d->pool_size = 0;
+}

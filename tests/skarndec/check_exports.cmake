@@ -1,0 +1,23 @@
+# cmake -DNM=... -DLIBRARY=... -P check_exports.cmake
+# The library exports exactly the four decoder functions.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(found "")
+foreach(line IN LISTS lines)
+  if(line MATCHES " [TtWDBR] ([^ ]+)$")
+    set(name ${CMAKE_MATCH_1})
+    if(NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+      list(APPEND found ${name})
+    endif()
+  endif()
+endforeach()
+list(SORT found)
+set(expected Decoder_Dec Decoder_Decframe Decoder_Init Decoder_Uninit)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "exports: ${found}\nexpected: ${expected}")
+endif()
+message(STATUS "exports: ${found}")

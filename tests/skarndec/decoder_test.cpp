@@ -1,0 +1,588 @@
+// The decoder's behaviour at its edges, as one table, and the pictures it hands out.
+//
+// Every packet the decoder sees here ends at the last byte before an unmapped page, so a read
+// past the packet faults on every build, not only under AddressSanitizer.
+#include "es_split.h"
+#include "picture_out.h"
+#include "reference.h"
+#include "skarndec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavutil/md5.h>
+#include <libavutil/mem.h>
+}
+
+using skarndec_tools::Codec;
+using skarndec_tools::Span;
+
+namespace {
+
+const std::string kFixtures = SKARNDEC_FIXTURES;
+constexpr uint32_t kTag = 0xa5c3f00d;
+constexpr uint8_t kUntouched = 0xee;
+
+// Bytes whose last byte is the last one before an unmapped page.
+class GuardedBytes {
+public:
+    explicit GuardedBytes(const std::vector<uint8_t>& bytes) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t pages = bytes.empty() ? 1 : (bytes.size() + page - 1) / page;
+        length_ = (pages + 1) * page;
+        void* m =
+            mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = m == MAP_FAILED ? nullptr : static_cast<uint8_t*>(m);
+        if (base_) {
+            mprotect(base_ + pages * page, page, PROT_NONE);
+            data_ = base_ + pages * page - bytes.size();
+            if (!bytes.empty()) {
+                std::memcpy(data_, bytes.data(), bytes.size());
+            }
+        }
+        size_ = bytes.size();
+    }
+    ~GuardedBytes() {
+        if (base_) {
+            munmap(base_, length_);
+        }
+    }
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+
+    DecoderPacket packet(int32_t size) const { return {data_, size}; }
+    int32_t size() const { return int32_t(size_); }
+
+private:
+    uint8_t* base_ = nullptr;
+    uint8_t* data_ = nullptr;
+    size_t length_ = 0;
+    size_t size_ = 0;
+};
+
+struct Fixture {
+    std::vector<uint8_t> bytes;
+    std::vector<Span> packets;
+
+    std::vector<uint8_t> packet(size_t i) const {
+        const Span& s = packets.at(i);
+        return {bytes.begin() + long(s.offset), bytes.begin() + long(s.offset + s.size)};
+    }
+};
+
+Fixture load(const char* name, int32_t codec) {
+    Fixture f;
+    f.bytes = reference::read_file(kFixtures + "/" + name);
+    f.packets = skarndec_tools::split_pictures(Codec(codec), f.bytes.data(), f.bytes.size());
+    return f;
+}
+
+// A picture as the callback saw it: its record's bytes, and its planes read by the record's rule
+// (chroma stride half the Y stride), packed.
+struct Seen {
+    std::array<uint8_t, sizeof(DecoderPicture)> record;
+    DecoderPicture picture;
+    std::string md5;
+    std::vector<uint8_t> y, u, v;
+};
+
+std::vector<uint8_t> pack(const uint8_t* rows, int stride, int width, int height) {
+    std::vector<uint8_t> out;
+    for (int r = 0; r < height; ++r) {
+        out.insert(out.end(), rows + r * stride, rows + r * stride + width);
+    }
+    return out;
+}
+
+Seen see(const DecoderPicture& p) {
+    Seen s;
+    std::memcpy(s.record.data(), &p, sizeof p);
+    s.picture = p;
+    AVMD5* md5 = av_md5_alloc();
+    s.md5 = skarndec_tools::picture_md5(md5, p, nullptr);
+    av_free(md5);
+    const int cw = (p.width + 1) / 2;
+    const int ch = (p.height + 1) / 2;
+    s.y = pack(p.y, p.stride, p.width, p.height);
+    s.u = pack(p.u, p.stride / 2, cw, ch);
+    s.v = pack(p.v, p.stride / 2, cw, ch);
+    return s;
+}
+
+void on_picture(uintptr_t user, const DecoderPicture* p) {
+    reinterpret_cast<std::vector<Seen>*>(user)->push_back(see(*p));
+}
+
+struct Instance {
+    std::vector<Seen> seen;
+    DecoderInstance* d = nullptr;
+
+    explicit Instance(int32_t codec) {
+        const DecoderInitParams params{kTag, codec, on_picture, reinterpret_cast<uintptr_t>(&seen)};
+        d = Decoder_Init(&params);
+    }
+    ~Instance() { Decoder_Uninit(d); }
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    void decframe(const std::vector<uint8_t>& bytes) {
+        GuardedBytes g(bytes);
+        const DecoderPacket p = g.packet(g.size());
+        EXPECT_EQ(Decoder_Decframe(d, &p), 0);
+    }
+};
+
+// --- The table ----------------------------------------------------------------------------------
+
+enum class Call { init, decframe, dec, dec_null_output, stream };
+enum class Bytes { none, first_packet, first_two_packets, whole_file, random, bad_header };
+enum class Check {
+    none,
+    record_words,    // DecoderPicture words 24 and 28 are 0, word 32 is the tag
+    caller_word,     // DecoderOutput's first word keeps what the caller put there
+    output_intact,   // DecoderOutput not touched at all
+    nothing_decoded, // the packet left no state: the next packet (a P picture) gives no picture
+    chroma_stride,   // planes read with stride / 2 equal libavcodec's own pictures
+    converted_422,   // a 4:2:2 stream arrives as 4:2:0 of the same pictures
+};
+
+constexpr int32_t kWholeSize = INT32_MIN; // the size of the bytes
+constexpr int kFirstPictureBytes = -1;    // the split size of the first picture
+constexpr int kInstance = 1;              // Decoder_Init gave an instance
+
+struct Row {
+    const char* name;
+    int32_t codec;
+    const char* fixture;
+    Bytes bytes;
+    int32_t size; // the packet's size field, or kWholeSize
+    Call call;
+    int result; // of the call: Decoder_Init (0 null, kInstance), Decoder_Dec, or 0
+    int pictures;
+    Check check;
+};
+
+const Row kRows[] = {
+    // Selectors.
+    {"selector_0_gives_null", 0, nullptr, Bytes::none, 0, Call::init, 0, 0, Check::none},
+    {"selector_4_gives_null", 4, nullptr, Bytes::none, 0, Call::init, 0, 0, Check::none},
+    {"selector_minus_1_gives_null", -1, nullptr, Bytes::none, 0, Call::init, 0, 0, Check::none},
+    {"selector_1_h264", 1, nullptr, Bytes::none, 0, Call::init, kInstance, 0, Check::none},
+    {"selector_2_mpeg4", 2, nullptr, Bytes::none, 0, Call::init, kInstance, 0, Check::none},
+    {"selector_3_mjpeg", 3, nullptr, Bytes::none, 0, Call::init, kInstance, 0, Check::none},
+    // Sizes: 0 or less is no decoding step.
+    {"size_0_decframe", 1, "h264.h264", Bytes::first_packet, 0, Call::decframe, 0, 0,
+     Check::nothing_decoded},
+    {"size_0_dec", 1, "h264.h264", Bytes::first_packet, 0, Call::dec, 0, 0, Check::output_intact},
+    {"size_minus_1_decframe", 1, "h264.h264", Bytes::first_packet, -1, Call::decframe, 0, 0,
+     Check::nothing_decoded},
+    {"size_minus_1_dec", 1, "h264.h264", Bytes::first_packet, -1, Call::dec, 0, 0,
+     Check::output_intact},
+    {"size_int32_min_dec", 3, "mjpeg.mjpeg", Bytes::first_packet, INT32_MIN + 1, Call::dec, 0, 0,
+     Check::output_intact},
+    // A null output address: 0 at once, nothing decoded.
+    {"null_output_decodes_nothing", 1, "h264.h264", Bytes::first_packet, kWholeSize,
+     Call::dec_null_output, 0, 0, Check::nothing_decoded},
+    // One picture per packet.
+    {"one_picture_decframe_h264", 1, "h264.h264", Bytes::first_packet, kWholeSize, Call::decframe,
+     0, 1, Check::record_words},
+    {"one_picture_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::first_packet, kWholeSize, Call::decframe,
+     0, 1, Check::record_words},
+    {"one_picture_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_packet, kWholeSize,
+     Call::decframe, 0, 1, Check::record_words},
+    {"one_picture_dec_h264", 1, "h264-aud.h264", Bytes::first_packet, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    {"one_picture_dec_mpeg4", 2, "mpeg4.m4v", Bytes::first_packet, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    {"one_picture_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_packet, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    // Two pictures in one packet: two callbacks, or the first picture only.
+    {"two_pictures_decframe_h264", 1, "h264-two-pictures.h264", Bytes::whole_file, kWholeSize,
+     Call::decframe, 0, 2, Check::record_words},
+    {"two_pictures_decframe_h264_aud", 1, "h264-aud.h264", Bytes::first_two_packets, kWholeSize,
+     Call::decframe, 0, 2, Check::record_words},
+    {"two_pictures_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::first_two_packets, kWholeSize,
+     Call::decframe, 0, 2, Check::record_words},
+    {"two_pictures_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_two_packets, kWholeSize,
+     Call::decframe, 0, 2, Check::record_words},
+    {"two_pictures_dec_h264", 1, "h264-two-pictures.h264", Bytes::whole_file, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    {"two_pictures_dec_h264_aud", 1, "h264-aud.h264", Bytes::first_two_packets, kWholeSize,
+     Call::dec, kFirstPictureBytes, 1, Check::caller_word},
+    {"two_pictures_dec_mpeg4", 2, "mpeg4.m4v", Bytes::first_two_packets, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    {"two_pictures_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_two_packets, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::caller_word},
+    // Bytes the decoder rejects: 0 and no picture.
+    {"random_bytes_decframe_h264", 1, nullptr, Bytes::random, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"random_bytes_decframe_mpeg4", 2, nullptr, Bytes::random, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"random_bytes_decframe_mjpeg", 3, nullptr, Bytes::random, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"random_bytes_dec_h264", 1, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    {"random_bytes_dec_mpeg4", 2, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    {"random_bytes_dec_mjpeg", 3, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    {"bad_header_decframe_h264", 1, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"bad_header_decframe_mpeg4", 2, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"bad_header_decframe_mjpeg", 3, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+     Check::none},
+    {"bad_header_dec_h264", 1, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    {"bad_header_dec_mpeg4", 2, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    {"bad_header_dec_mjpeg", 3, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
+     Check::output_intact},
+    // Whole streams, one packet per picture: the chroma stride rule and the 4:2:0 conversion.
+    {"chroma_stride_h264", 1, "h264.h264", Bytes::none, 0, Call::stream, 0, 10,
+     Check::chroma_stride},
+    {"chroma_stride_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::stream, 0, 10,
+     Check::chroma_stride},
+    {"chroma_stride_mpeg4", 2, "mpeg4.m4v", Bytes::none, 0, Call::stream, 0, 10,
+     Check::chroma_stride},
+    {"chroma_stride_mjpeg", 3, "mjpeg.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
+     Check::chroma_stride},
+    {"chroma_stride_mjpeg_odd_size", 3, "mjpeg-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
+     Check::chroma_stride},
+    {"mjpeg_422_becomes_420", 3, "mjpeg-422.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
+     Check::converted_422},
+};
+
+std::vector<uint8_t> random_bytes(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> out(n);
+    for (auto& b : out) {
+        b = uint8_t(rng());
+    }
+    return out;
+}
+
+// A plausible start of a picture whose header the decoder cannot accept.
+std::vector<uint8_t> bad_header(int32_t codec) {
+    std::vector<uint8_t> out;
+    switch (codec) {
+    case DECODER_CODEC_H264: // an SPS of an unknown profile with nonsense fields, then a slice
+        out = {0, 0, 0, 1, 0x67, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 1, 0x65, 0x88, 0x84};
+        break;
+    case DECODER_CODEC_MPEG4: // a VOP with no VOL before it
+        out = {0, 0, 1, 0xb6, 0x10, 0x61, 0x0d, 0x85, 0xb8, 0x06, 0xb1, 0x8c, 0xfb};
+        break;
+    default: // SOI, a baseline frame header of size 0x0, EOI
+        out = {0xff, 0xd8, 0xff, 0xc0, 0,    17, 8, 0,    0, 0,    0,   3,
+               1,    0x22, 0,    2,    0x11, 1,  3, 0x11, 1, 0xff, 0xd9};
+        break;
+    }
+    const auto tail = random_bytes(300, 7);
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+// Rows print as their names in test names and failures.
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class DecoderEdge : public ::testing::TestWithParam<Row> {};
+
+TEST_P(DecoderEdge, Behaves) {
+    const Row& row = GetParam();
+    if (row.call == Call::init) {
+        const DecoderInitParams params{kTag, row.codec, on_picture, 0};
+        DecoderInstance* d = Decoder_Init(&params);
+        EXPECT_EQ(d != nullptr ? kInstance : 0, row.result);
+        EXPECT_EQ(Decoder_Uninit(d), 0);
+        return;
+    }
+
+    const Fixture fx = row.fixture ? load(row.fixture, row.codec) : Fixture{};
+    if (row.fixture) {
+        ASSERT_FALSE(fx.packets.empty()) << "cannot read the fixture " << row.fixture;
+    }
+    Instance in(row.codec);
+    ASSERT_NE(in.d, nullptr);
+
+    if (row.call == Call::stream) {
+        for (size_t i = 0; i < fx.packets.size(); ++i) {
+            in.decframe(fx.packet(i));
+        }
+        ASSERT_EQ(int(in.seen.size()), row.pictures);
+        const auto ref = reference::decode_file(kFixtures + "/" + row.fixture, row.codec);
+        ASSERT_EQ(ref.size(), in.seen.size());
+        for (size_t i = 0; i < ref.size(); ++i) {
+            const DecoderPicture& p = in.seen[i].picture;
+            EXPECT_EQ(p.width, ref[i].width);
+            EXPECT_EQ(p.height, ref[i].height);
+            EXPECT_GE(p.stride, p.width);
+            EXPECT_EQ(p.stride % 2, 0);
+            if (row.check == Check::chroma_stride) {
+                EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+            } else {
+                // Same luma; chroma near the mean of its two 4:2:2 lines (the bicubic filter
+                // rings a little at the test picture's hard edges).
+                ASSERT_EQ(ref[i].chroma_height, ref[i].height) << "the fixture is not 4:2:2";
+                EXPECT_EQ(in.seen[i].y, ref[i].y) << "picture " << i;
+                const int cw = (p.width + 1) / 2;
+                const int ch = (p.height + 1) / 2;
+                int worst = 0;
+                long total = 0;
+                for (int plane = 0; plane < 2; ++plane) {
+                    const auto& got = plane ? in.seen[i].v : in.seen[i].u;
+                    const auto& src = plane ? ref[i].v : ref[i].u;
+                    ASSERT_EQ(int(got.size()), cw * ch);
+                    for (int r = 0; r < ch; ++r) {
+                        const int r1 = 2 * r + 1 < p.height ? 2 * r + 1 : 2 * r;
+                        for (int c = 0; c < cw; ++c) {
+                            const int mean = (src[2 * r * cw + c] + src[r1 * cw + c] + 1) / 2;
+                            const int error = std::abs(got[r * cw + c] - mean);
+                            worst = std::max(worst, error);
+                            total += error;
+                        }
+                    }
+                }
+                EXPECT_LE(worst, 24) << "picture " << i;
+                EXPECT_LE(double(total) / (2.0 * cw * ch), 1.0) << "picture " << i;
+            }
+        }
+        return;
+    }
+
+    std::vector<uint8_t> bytes;
+    switch (row.bytes) {
+    case Bytes::none:
+        break;
+    case Bytes::first_packet:
+        bytes = fx.packet(0);
+        break;
+    case Bytes::first_two_packets:
+        bytes = fx.packet(0);
+        {
+            const auto second = fx.packet(1);
+            bytes.insert(bytes.end(), second.begin(), second.end());
+        }
+        break;
+    case Bytes::whole_file:
+        bytes = fx.bytes;
+        break;
+    case Bytes::random:
+        bytes = random_bytes(4096, 1234);
+        break;
+    case Bytes::bad_header:
+        bytes = bad_header(row.codec);
+        break;
+    }
+    GuardedBytes guarded(bytes);
+    const DecoderPacket packet = guarded.packet(row.size == kWholeSize ? guarded.size() : row.size);
+
+    DecoderOutput output;
+    std::memset(&output, kUntouched, sizeof output);
+    int result = 0;
+    int pictures = 0;
+    switch (row.call) {
+    case Call::decframe:
+        result = Decoder_Decframe(in.d, &packet);
+        pictures = int(in.seen.size());
+        break;
+    case Call::dec:
+        result = Decoder_Dec(in.d, &packet, &output);
+        pictures = output.width != int32_t(0xeeeeeeee) ? 1 : 0;
+        break;
+    case Call::dec_null_output:
+        result = Decoder_Dec(in.d, &packet, nullptr);
+        break;
+    default:
+        break;
+    }
+    const int expected = row.result == kFirstPictureBytes ? int(fx.packets.at(0).size) : row.result;
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(pictures, row.pictures);
+    if (row.call == Call::dec) {
+        EXPECT_TRUE(in.seen.empty()) << "Decoder_Dec called the callback";
+    }
+
+    switch (row.check) {
+    case Check::none:
+    case Check::chroma_stride:
+    case Check::converted_422:
+        break;
+    case Check::record_words:
+        for (const Seen& s : in.seen) {
+            uint32_t words[9];
+            static_assert(sizeof(DecoderPicture) >= sizeof words, "record");
+            std::memcpy(&words[0], s.record.data() + offsetof(DecoderPicture, zero1), 4);
+            std::memcpy(&words[1], s.record.data() + offsetof(DecoderPicture, zero2), 4);
+            std::memcpy(&words[2], s.record.data() + offsetof(DecoderPicture, tag), 4);
+            EXPECT_EQ(words[0], 0u);
+            EXPECT_EQ(words[1], 0u);
+            EXPECT_EQ(words[2], kTag);
+            if (sizeof(void*) == 4) { // the 32-bit layout, by byte offset
+                EXPECT_EQ(offsetof(DecoderPicture, zero1), 24u);
+                EXPECT_EQ(offsetof(DecoderPicture, tag), 32u);
+            }
+            EXPECT_GT(s.picture.width, 0);
+            EXPECT_GT(s.picture.height, 0);
+        }
+        break;
+    case Check::caller_word: {
+        uint8_t first[4];
+        std::memcpy(first, &output, 4);
+        EXPECT_EQ(first[0], kUntouched);
+        EXPECT_EQ(first[3], kUntouched);
+        EXPECT_EQ(output.caller, 0xeeeeeeeeu);
+        EXPECT_EQ(output.zero, 0u);
+        EXPECT_GT(output.width, 0);
+        EXPECT_GE(output.stride, output.width);
+        break;
+    }
+    case Check::output_intact: {
+        DecoderOutput untouched;
+        std::memset(&untouched, kUntouched, sizeof untouched);
+        EXPECT_EQ(std::memcmp(&output, &untouched, sizeof output), 0);
+        break;
+    }
+    case Check::nothing_decoded:
+        // The next packet is a P picture, decodable only after the first.
+        in.decframe(fx.packet(1));
+        EXPECT_TRUE(in.seen.empty());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(skarndec, DecoderEdge, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& row_info) {
+                             return std::string(row_info.param.name);
+                         });
+
+// --- Around the table ----------------------------------------------------------------------------
+
+TEST(skarndec, UninitOfNullGivesZero) {
+    EXPECT_EQ(Decoder_Uninit(nullptr), 0);
+}
+
+TEST(skarndec, InitOfNullParamsGivesNull) {
+    EXPECT_EQ(Decoder_Init(nullptr), nullptr);
+}
+
+TEST(skarndec, NullInstanceOrPacketGivesZero) {
+    DecoderOutput out{};
+    const DecoderPacket p{nullptr, 10};
+    EXPECT_EQ(Decoder_Decframe(nullptr, &p), 0);
+    EXPECT_EQ(Decoder_Dec(nullptr, &p, &out), 0);
+    Instance in(DECODER_CODEC_H264);
+    EXPECT_EQ(Decoder_Decframe(in.d, nullptr), 0);
+    EXPECT_EQ(Decoder_Dec(in.d, nullptr, &out), 0);
+    EXPECT_EQ(Decoder_Decframe(in.d, &p), 0); // null bytes with a size: nothing read
+    EXPECT_TRUE(in.seen.empty());
+}
+
+// Decoder_Dec over a stream of one-picture packets gives every picture, the one the callback
+// path gives, and returns each packet's size.
+TEST(skarndec, DecGivesEveryPictureOfAStream) {
+    const struct {
+        const char* fixture;
+        int32_t codec;
+    } streams[] = {{"h264.h264", 1}, {"mpeg4.m4v", 2}, {"mjpeg.mjpeg", 3}, {"mjpeg-422.mjpeg", 3}};
+    for (const auto& s : streams) {
+        SCOPED_TRACE(s.fixture);
+        const Fixture fx = load(s.fixture, s.codec);
+        Instance by_callback(s.codec);
+        Instance by_output(s.codec);
+        AVMD5* md5 = av_md5_alloc();
+        for (size_t i = 0; i < fx.packets.size(); ++i) {
+            by_callback.decframe(fx.packet(i));
+            GuardedBytes g(fx.packet(i));
+            const DecoderPacket p = g.packet(g.size());
+            DecoderOutput out;
+            std::memset(&out, kUntouched, sizeof out);
+            EXPECT_EQ(Decoder_Dec(by_output.d, &p, &out), g.size());
+            const DecoderPicture as_picture{out.y,      out.u, out.v, out.width, out.height,
+                                            out.stride, 0,     0,     kTag};
+            ASSERT_EQ(by_callback.seen.size(), i + 1);
+            EXPECT_EQ(skarndec_tools::picture_md5(md5, as_picture, nullptr),
+                      by_callback.seen[i].md5);
+        }
+        av_free(md5);
+    }
+}
+
+// Damaged packets (bit flips, cuts, random runs over real packets) never crash the decoder or
+// make it read past the packet, and every result is 0 or a byte count within the packet.
+TEST(skarndec, DamagedPacketsAreSafe) {
+    const struct {
+        const char* fixture;
+        int32_t codec;
+    } streams[] = {{"h264.h264", 1}, {"mpeg4.m4v", 2}, {"mjpeg.mjpeg", 3}};
+    std::mt19937 rng(99);
+    for (const auto& s : streams) {
+        SCOPED_TRACE(s.fixture);
+        const Fixture fx = load(s.fixture, s.codec);
+        Instance in(s.codec);
+        for (int round = 0; round < 60; ++round) {
+            std::vector<uint8_t> bytes = fx.packet(size_t(round) % fx.packets.size());
+            switch (round % 3) {
+            case 0:
+                for (int k = 0; k < 8; ++k) {
+                    bytes[rng() % bytes.size()] ^= uint8_t(1u << (rng() % 8));
+                }
+                break;
+            case 1:
+                bytes.resize(1 + rng() % bytes.size());
+                break;
+            default: {
+                const size_t at = rng() % bytes.size();
+                for (size_t k = at; k < bytes.size() && k < at + 64; ++k) {
+                    bytes[k] = uint8_t(rng());
+                }
+                break;
+            }
+            }
+            GuardedBytes g(bytes);
+            const DecoderPacket p = g.packet(g.size());
+            DecoderOutput out;
+            const int r = Decoder_Dec(in.d, &p, &out);
+            EXPECT_GE(r, 0);
+            EXPECT_LE(r, g.size());
+            EXPECT_EQ(Decoder_Decframe(in.d, &p), 0);
+        }
+    }
+}
+
+// The splitter cuts each fixture into one packet per picture.
+TEST(skarndec, SplitterCutsOnePacketPerPicture) {
+    const struct {
+        const char* fixture;
+        int32_t codec;
+        size_t pictures;
+    } rows[] = {
+        {"h264.h264", 1, 10},     {"h264-aud.h264", 1, 10}, {"h264-two-pictures.h264", 1, 2},
+        {"mpeg4.m4v", 2, 10},     {"mjpeg.mjpeg", 3, 6},    {"mjpeg-422.mjpeg", 3, 6},
+        {"mjpeg-odd.mjpeg", 3, 3}};
+    for (const auto& r : rows) {
+        const Fixture fx = load(r.fixture, r.codec);
+        EXPECT_EQ(fx.packets.size(), r.pictures) << r.fixture;
+        size_t covered = 0;
+        for (const Span& s : fx.packets) {
+            EXPECT_EQ(s.offset, covered) << r.fixture;
+            covered += s.size;
+        }
+        EXPECT_EQ(covered, fx.bytes.size()) << r.fixture;
+    }
+}
+
+} // namespace

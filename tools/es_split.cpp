@@ -1,0 +1,226 @@
+#include "es_split.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace skarndec_tools {
+
+namespace {
+
+// Position of the next 00 00 01 at or after `from`, or `size`.
+size_t next_start_code(const uint8_t* d, size_t size, size_t from) {
+    for (size_t i = from; i + 2 < size; ++i) {
+        if (d[i + 2] > 1) {
+            i += 2; // neither this byte nor the next can begin a start code
+        } else if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) {
+            return i;
+        }
+    }
+    return size;
+}
+
+// A packet boundary before the start code at `sc`: the zero of a four-byte start code goes with
+// the unit it introduces.
+size_t boundary_before(const uint8_t* d, size_t sc, size_t floor) {
+    return (sc > floor && d[sc - 1] == 0) ? sc - 1 : sc;
+}
+
+// Access units: a new one begins with an access unit delimiter, SPS, PPS, SEI or prefix unit
+// after a slice, or with a slice whose first_mb_in_slice is 0 after a slice.
+std::vector<Span> split_h264(const uint8_t* d, size_t size) {
+    std::vector<size_t> starts{0};
+    bool has_slice = false;
+    for (size_t sc = next_start_code(d, size, 0); sc < size;
+         sc = next_start_code(d, size, sc + 3)) {
+        if (sc + 3 >= size) {
+            break;
+        }
+        const int type = d[sc + 3] & 0x1f;
+        const bool slice = type == 1 || type == 5;
+        const bool first_slice = slice && sc + 4 < size && (d[sc + 4] & 0x80);
+        const bool opens_unit =
+            type == 6 || type == 7 || type == 8 || type == 9 || (type >= 14 && type <= 18);
+        if (has_slice && (opens_unit || first_slice)) {
+            starts.push_back(boundary_before(d, sc, starts.back()));
+            has_slice = false;
+        }
+        has_slice = has_slice || slice;
+    }
+    std::vector<Span> out;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
+        out.push_back({starts[i], end - starts[i]});
+    }
+    return out;
+}
+
+// VOPs: the headers before a VOP (VOS, VO, VOL, GOV, user data) go with it.
+std::vector<Span> split_mpeg4(const uint8_t* d, size_t size) {
+    constexpr int kVop = 0xb6;
+    constexpr int kEndOfSequence = 0xb1;
+    std::vector<size_t> starts{0};
+    bool has_vop = false;
+    for (size_t sc = next_start_code(d, size, 0); sc < size;
+         sc = next_start_code(d, size, sc + 3)) {
+        if (sc + 3 >= size) {
+            break;
+        }
+        const int code = d[sc + 3];
+        if (has_vop && code != kEndOfSequence) {
+            starts.push_back(boundary_before(d, sc, starts.back()));
+            has_vop = false;
+        }
+        has_vop = has_vop || code == kVop;
+    }
+    std::vector<Span> out;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
+        out.push_back({starts[i], end - starts[i]});
+    }
+    return out;
+}
+
+// The end of the JPEG whose SOI is at `soi`: the byte after its EOI, or `size` if cut short.
+// Segments are skipped by their length, so an embedded thumbnail does not end the picture.
+size_t jpeg_end(const uint8_t* d, size_t size, size_t soi) {
+    size_t i = soi + 2;
+    while (i + 1 < size) {
+        if (d[i] != 0xff) {
+            return size; // not a marker where one belongs
+        }
+        const int m = d[i + 1];
+        if (m == 0xff) {
+            ++i; // fill byte
+            continue;
+        }
+        if (m == 0xd9) {
+            return i + 2;
+        }
+        if ((m >= 0xd0 && m <= 0xd7) || m == 0x01 || m == 0xd8) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= size) {
+            return size;
+        }
+        const size_t length = size_t(d[i + 2]) << 8 | d[i + 3];
+        i += 2 + length;
+        if (m == 0xda) { // entropy-coded data up to the next marker that is not a restart
+            while (i + 1 < size &&
+                   !(d[i] == 0xff && d[i + 1] != 0 && !(d[i + 1] >= 0xd0 && d[i + 1] <= 0xd7))) {
+                ++i;
+            }
+        }
+    }
+    return size;
+}
+
+size_t find_soi(const uint8_t* d, size_t size, size_t from) {
+    for (size_t i = from; i + 1 < size; ++i) {
+        if (d[i] == 0xff && d[i + 1] == 0xd8) {
+            return i;
+        }
+    }
+    return size;
+}
+
+std::vector<Span> split_mjpeg(const uint8_t* d, size_t size) {
+    std::vector<size_t> starts{0};
+    size_t soi = find_soi(d, size, 0);
+    while (soi < size) {
+        const size_t end = jpeg_end(d, size, soi);
+        const size_t next = find_soi(d, size, end);
+        if (next < size) {
+            starts.push_back(next);
+        }
+        soi = next;
+    }
+    std::vector<Span> out;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
+        out.push_back({starts[i], end - starts[i]});
+    }
+    return out;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+std::vector<Span> split_pictures(Codec codec, const uint8_t* data, size_t size) {
+    if (size == 0) {
+        return {};
+    }
+    switch (codec) {
+    case Codec::h264:
+        return split_h264(data, size);
+    case Codec::mpeg4:
+        return split_mpeg4(data, size);
+    case Codec::mjpeg:
+        return split_mjpeg(data, size);
+    }
+    return {};
+}
+
+bool codec_from_name(const std::string& name, Codec* codec) {
+    const std::string n = lower(name);
+    if (n == "h264" || n == "avc" || n == "h.264") {
+        *codec = Codec::h264;
+    } else if (n == "mpeg4" || n == "m4v" || n == "mpeg-4") {
+        *codec = Codec::mpeg4;
+    } else if (n == "mjpeg" || n == "jpeg" || n == "mjpg") {
+        *codec = Codec::mjpeg;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool codec_from_extension(const std::string& path, Codec* codec) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return false;
+    }
+    const std::string ext = lower(path.substr(dot + 1));
+    if (ext == "h264" || ext == "264" || ext == "avc" || ext == "jsv" || ext == "h26l") {
+        *codec = Codec::h264;
+    } else if (ext == "m4v" || ext == "mpg4" || ext == "cmp" || ext == "xvid") {
+        *codec = Codec::mpeg4;
+    } else if (ext == "mjpeg" || ext == "mjpg" || ext == "jpg" || ext == "jpeg") {
+        *codec = Codec::mjpeg;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const char* codec_name(Codec codec) {
+    switch (codec) {
+    case Codec::h264:
+        return "h264";
+    case Codec::mpeg4:
+        return "mpeg4";
+    case Codec::mjpeg:
+        return "mjpeg";
+    }
+    return "?";
+}
+
+const char* codec_title(Codec codec) {
+    switch (codec) {
+    case Codec::h264:
+        return "H.264";
+    case Codec::mpeg4:
+        return "MPEG-4 Part 2";
+    case Codec::mjpeg:
+        return "Motion JPEG";
+    }
+    return "?";
+}
+
+} // namespace skarndec_tools

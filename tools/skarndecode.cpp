@@ -1,0 +1,292 @@
+// skarndecode: decodes an H.264, MPEG-4 Part 2 or Motion JPEG elementary stream through the
+// skarndec library, one packet per picture as a camera library hands them over, and writes
+// YUV4MPEG2 video, framemd5 lines, or a one-line summary per file.
+#include "es_split.h"
+#include "picture_out.h"
+#include "skarndec.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace skarndec_tools;
+
+namespace {
+
+const char kUsage[] =
+    "usage: skarndecode [options] INPUT\n"
+    "       skarndecode --summary INPUT...\n"
+    "\n"
+    "Decodes an elementary stream (H.264 Annex B, MPEG-4 Part 2 or Motion JPEG) through the\n"
+    "skarndec library, one packet per picture, and writes YUV4MPEG2 video (playable by ffplay\n"
+    "and mpv). INPUT may be - for standard input.\n"
+    "\n"
+    "options:\n"
+    "  -c, --codec NAME   h264, mpeg4 or mjpeg (default: from the file's extension:\n"
+    "                     .h264 .264 .avc, .m4v .mpg4 .cmp, .mjpeg .mjpg .jpg)\n"
+    "  -o, --output FILE  where to write (default: standard output; - is standard output)\n"
+    "      --framemd5     write one MD5 line per picture instead of video, in the form\n"
+    "                     ffmpeg -flags +bitexact -fflags +bitexact -f framemd5 prints for\n"
+    "                     -pix_fmt yuv420p (yuvj420p for full-range JPEG)\n"
+    "      --null         decode only and write nothing\n"
+    "      --summary      print one line per INPUT: codec, pictures, size and the first\n"
+    "                     picture's MD5\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 on success, 1 when an input cannot be read or yields no picture, 2 on a\n"
+    "usage error. A progress line goes to standard error when it is a terminal.\n";
+
+struct Options {
+    std::vector<std::string> inputs;
+    std::string output = "-";
+    std::string codec_name;
+    bool framemd5 = false;
+    bool null = false;
+    bool summary = false;
+};
+
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "skarndecode: %s\nTry 'skarndecode --help'.\n", message.c_str());
+    return 2;
+}
+
+bool read_all(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+    std::FILE* f = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!f) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    uint8_t chunk[1 << 16];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        bytes->insert(bytes->end(), chunk, chunk + n);
+    }
+    const bool failed = std::ferror(f);
+    if (failed) {
+        *error = std::strerror(errno);
+    }
+    if (f != stdin) {
+        std::fclose(f);
+    }
+    return !failed;
+}
+
+void on_picture(uintptr_t user, const DecoderPicture* picture) {
+    reinterpret_cast<PictureOut*>(user)->picture(*picture);
+}
+
+class Progress {
+public:
+    explicit Progress(const std::string& name) : name_(name), on_(isatty(STDERR_FILENO) == 1) {}
+
+    void update(int pictures, size_t done, size_t total) {
+        if (!on_) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (shown_ && now - last_ < std::chrono::milliseconds(200)) {
+            return;
+        }
+        last_ = now;
+        shown_ = true;
+        std::fprintf(stderr, "\r%s: %d pictures, %3d%%", name_.c_str(), pictures,
+                     total ? int(done * 100 / total) : 100);
+        std::fflush(stderr);
+    }
+
+    void finish() {
+        if (shown_) {
+            std::fputs("\r\033[K", stderr);
+        }
+    }
+
+private:
+    std::string name_;
+    bool on_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point last_;
+};
+
+// Decodes one input into `out`. Returns an empty string or the reason it failed.
+std::string decode_file(const std::string& path, Codec codec, PictureOut* out) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!read_all(path, &bytes, &error)) {
+        return "cannot read " + path + ": " + error;
+    }
+    if (bytes.empty()) {
+        return path + " is empty";
+    }
+    const DecoderInitParams params{0x736b6400, int32_t(codec), on_picture,
+                                   reinterpret_cast<uintptr_t>(out)};
+    DecoderInstance* decoder = Decoder_Init(&params);
+    if (!decoder) {
+        return std::string("cannot open the ") + codec_title(codec) + " decoder";
+    }
+    Progress progress(path);
+    const std::vector<Span> packets = split_pictures(codec, bytes.data(), bytes.size());
+    for (const Span& s : packets) {
+        if (s.size > size_t(INT32_MAX)) {
+            Decoder_Uninit(decoder);
+            return path + ": a packet of " + std::to_string(s.size) + " bytes is too large";
+        }
+        const DecoderPacket packet{bytes.data() + s.offset, int32_t(s.size)};
+        Decoder_Decframe(decoder, &packet);
+        if (!out->error().empty()) {
+            break;
+        }
+        progress.update(out->pictures(), s.offset + s.size, bytes.size());
+    }
+    progress.finish();
+    Decoder_Uninit(decoder);
+    if (!out->error().empty()) {
+        return path + ": " + out->error();
+    }
+    if (out->pictures() == 0) {
+        return path + ": no picture decoded (is it a " + codec_title(codec) + " stream?)";
+    }
+    return {};
+}
+
+bool pick_codec(const Options& o, const std::string& path, Codec* codec, std::string* error) {
+    if (!o.codec_name.empty()) {
+        return true; // checked once, when the options were read
+    }
+    if (codec_from_extension(path, codec)) {
+        return true;
+    }
+    *error = "cannot tell the codec of " + path + " from its extension; name it with --codec";
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string* into) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            *into = argv[++i];
+            return true;
+        };
+        if (a == "-h" || a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "-c" || a == "--codec") {
+            if (!value(&o.codec_name)) {
+                return usage_error(a + " needs a codec name");
+            }
+        } else if (a.rfind("--codec=", 0) == 0) {
+            o.codec_name = a.substr(8);
+        } else if (a == "-o" || a == "--output") {
+            if (!value(&o.output)) {
+                return usage_error(a + " needs a file name");
+            }
+        } else if (a.rfind("--output=", 0) == 0) {
+            o.output = a.substr(9);
+        } else if (a == "--framemd5") {
+            o.framemd5 = true;
+        } else if (a == "--null") {
+            o.null = true;
+        } else if (a == "--summary") {
+            o.summary = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return usage_error("unknown option " + a);
+        } else {
+            o.inputs.push_back(a);
+        }
+    }
+    Codec named = Codec::h264;
+    if (!o.codec_name.empty() && !codec_from_name(o.codec_name, &named)) {
+        return usage_error("unknown codec " + o.codec_name + " (h264, mpeg4 or mjpeg)");
+    }
+    if (o.inputs.empty()) {
+        return usage_error("no input file");
+    }
+    if (int(o.framemd5) + int(o.null) + int(o.summary) > 1) {
+        return usage_error("--framemd5, --null and --summary exclude one another");
+    }
+
+    if (o.summary) {
+        int status = 0;
+        for (const std::string& path : o.inputs) {
+            Codec codec = named;
+            std::string error;
+            if (!pick_codec(o, path, &codec, &error)) {
+                std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
+                status = 1;
+                continue;
+            }
+            PictureOut out(PictureOut::Kind::none, codec, stdout);
+            error = decode_file(path, codec, &out);
+            if (!error.empty()) {
+                std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
+                status = 1;
+                continue;
+            }
+            const size_t slash = path.find_last_of('/');
+            const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+            std::printf("  %-14s %-22s %3d pictures  %4dx%-4d  first picture md5 %s\n",
+                        codec_title(codec), name.c_str(), out.pictures(), out.width(), out.height(),
+                        out.first_md5().c_str());
+        }
+        return status;
+    }
+
+    if (o.inputs.size() > 1) {
+        return usage_error("one input file at a time (or --summary)");
+    }
+    const std::string& path = o.inputs.front();
+    Codec codec = named;
+    std::string error;
+    if (!pick_codec(o, path, &codec, &error)) {
+        return usage_error(error);
+    }
+    std::FILE* f = stdout;
+    if (!o.null && o.output != "-") {
+        f = std::fopen(o.output.c_str(), "wb");
+        if (!f) {
+            std::fprintf(stderr, "skarndecode: cannot write %s: %s\n", o.output.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+    if (!o.null && !o.framemd5 && f == stdout && isatty(STDOUT_FILENO)) {
+        return usage_error("will not write video to a terminal: name a file with -o, or use "
+                           "--framemd5 or --null");
+    }
+    static char buffer[1 << 20]; // lives until exit flushes the stream
+    std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
+    const auto kind = o.null       ? PictureOut::Kind::none
+                      : o.framemd5 ? PictureOut::Kind::framemd5
+                                   : PictureOut::Kind::y4m;
+    int status = 0;
+    {
+        PictureOut out(kind, codec, f);
+        error = decode_file(path, codec, &out);
+        if (!error.empty()) {
+            std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
+            status = 1;
+        } else if (isatty(STDERR_FILENO) && !o.framemd5) {
+            std::fprintf(stderr, "%s: %d pictures, %dx%d\n", path.c_str(), out.pictures(),
+                         out.width(), out.height());
+        }
+    }
+    if (std::fflush(f) != 0 || (f != stdout && std::fclose(f) != 0)) {
+        if (status == 0) {
+            std::fprintf(stderr, "skarndecode: cannot write %s: %s\n", o.output.c_str(),
+                         std::strerror(errno));
+        }
+        status = 1;
+    }
+    return status;
+}
