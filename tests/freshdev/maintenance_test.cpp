@@ -9,6 +9,7 @@
 
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/simulated_recorder.h"
 #include "tests/freshdev/test_bytes.h"
 
 namespace {
@@ -188,11 +189,7 @@ TEST_F(FreshdevMaintenance, WifiSearchSendsTheHandleAloneAndTheListArrivesAsAMes
             ++lists;
         }
     });
-    char address[] = "192.168.10.20";
-    char user[] = "admin";
-    char password[] = "admin-test-pass";
-    QUORVIN_KVR_NET_DEVICE_INFO info;
-    const long login = plugin.Quorvin_KvrNetLogin(address, 8000, user, password, &info);
+    const long login = loginToSimulatedRecorder(plugin);
     ASSERT_GT(login, 0);
     plugin.Quorvin_KvrNetWifiSearch(login, countResult);
     const int call = TavNetSdkCtl_FindLastCall("KvrNetWifiSearch");

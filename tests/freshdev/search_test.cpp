@@ -8,6 +8,7 @@
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/freshdev/simulated_recorder.h"
 #include "tests/freshdev/test_bytes.h"
 
 namespace {
@@ -129,11 +130,7 @@ TEST_F(FreshdevSearch, NextLogWritesTheHostRecordWhateverTheResult) {
 }
 
 TEST_F(FreshdevSearch, TheSimulatedRecorderListsItsRecordings) {
-    char address[] = "192.168.10.20";
-    char user[] = "admin";
-    char password[] = "admin-test-pass";
-    QUORVIN_KVR_NET_DEVICE_INFO info;
-    const long login = plugin.Quorvin_KvrNetLogin(address, 8000, user, password, &info);
+    const long login = loginToSimulatedRecorder(plugin);
     ASSERT_GT(login, 0);
     QUORVIN_KVR_NET_DATE_TIME start = {2024, 3, 1, 0, 0, 0, 0};
     QUORVIN_KVR_NET_DATE_TIME end = {2024, 3, 1, 23, 59, 59, 0};
