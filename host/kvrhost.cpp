@@ -14,10 +14,10 @@ const char kUsage[] =
     "usage: kvrhost demo [--plugins DIR] [--settings FILE]\n"
     "       kvrhost info PLUGIN\n"
     "\n"
-    "  demo   loads each plug-in found in DIR (default: beside kvrhost) and tours it against\n"
-    "         the simulated devices, showing what the device side saw; the account it logs in\n"
-    "         with comes from FILE (default: demo.ini beside kvrhost)\n"
-    "  info   loads one plug-in by path and prints its class and provider tables\n";
+    "  demo   loads the plug-ins from DIR (default: beside kvrhost; freshdev so far) and tours\n"
+    "         them against the simulated devices, showing what the device side saw; the\n"
+    "         account it logs in with comes from FILE (default: demo.ini beside kvrhost)\n"
+    "  info   loads one plug-in by path and prints its class and the sizes of its tables\n";
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
