@@ -6,14 +6,26 @@
 #include "freshdev/quorvin_new_dev.h"
 #include "freshdev/search_moves.h"
 
+namespace {
+
+// A search's start and end as the library's six values; the host's records are only read.
+struct LibraryTimeRange {
+    TAV_NET_DATE_TIME from;
+    TAV_NET_DATE_TIME to;
+
+    LibraryTimeRange(const QUORVIN_KVR_NET_DATE_TIME* start, const QUORVIN_KVR_NET_DATE_TIME* end) {
+        writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
+        writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
+    }
+};
+
+} // namespace
+
 long CQuorvinNewDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
                                             int flag, QUORVIN_KVR_NET_DATE_TIME* start,
                                             QUORVIN_KVR_NET_DATE_TIME* end) {
-    TAV_NET_DATE_TIME from;
-    TAV_NET_DATE_TIME to;
-    writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
-    writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
-    return KvrNetFindFile(login, channel, fileType, flag, &from, &to);
+    LibraryTimeRange range(start, end);
+    return KvrNetFindFile(login, channel, fileType, flag, &range.from, &range.to);
 }
 
 int CQuorvinNewDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) {
@@ -29,11 +41,8 @@ int CQuorvinNewDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* 
 long CQuorvinNewDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
                                            QUORVIN_KVR_NET_DATE_TIME* start,
                                            QUORVIN_KVR_NET_DATE_TIME* end) {
-    TAV_NET_DATE_TIME from;
-    TAV_NET_DATE_TIME to;
-    writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
-    writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
-    return KvrNetFindLog(login, type, &from, &to);
+    LibraryTimeRange range(start, end);
+    return KvrNetFindLog(login, type, &range.from, &range.to);
 }
 
 // The host record is written on every call, from a cleared record when nothing came: the host

@@ -106,9 +106,8 @@ void post(ThreadQueue& queue, const MSG& message) {
 LRESULT WINAPI SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     ThreadQueue& own = currentQueue(state);

@@ -48,6 +48,14 @@ Window* findWindow(UserState& state, HWND handle) {
     return found == state.windows.end() ? nullptr : &found->second;
 }
 
+Window* findWindowOrFail(UserState& state, HWND handle) {
+    Window* window = findWindow(state, handle);
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
+    return window;
+}
+
 ThreadQueue& currentQueue(UserState& state) {
     DWORD thread = GetCurrentThreadId();
     std::unique_ptr<ThreadQueue>& queue = state.queues[thread];

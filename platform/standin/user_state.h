@@ -79,6 +79,8 @@ UserState& userState();
 
 // The rest expect the caller to hold userState().lock.
 Window* findWindow(UserState& state, HWND handle);
+// The same, setting ERROR_INVALID_WINDOW_HANDLE when there is no such window.
+Window* findWindowOrFail(UserState& state, HWND handle);
 ThreadQueue& currentQueue(UserState& state);
 ThreadQueue* queueOf(UserState& state, DWORD thread);
 bool equalNoCase(const std::string& left, const char* right);

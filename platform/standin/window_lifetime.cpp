@@ -93,9 +93,8 @@ enum class DestroyStart { refused, started, alreadyDestroying };
 DestroyStart startDestroying(HWND handle) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return DestroyStart::refused;
     }
     if (window->thread != GetCurrentThreadId()) {

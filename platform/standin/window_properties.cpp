@@ -104,9 +104,8 @@ BOOL WINAPI IsWindowVisible(HWND handle) {
 BOOL WINAPI ShowWindow(HWND handle, int command) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     BOOL wasVisible = (window->style & WS_VISIBLE) != 0 ? TRUE : FALSE;
@@ -126,9 +125,8 @@ BOOL WINAPI UpdateWindow(HWND handle) {
 DWORD WINAPI GetWindowThreadProcessId(HWND handle, LPDWORD processId) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     if (processId != nullptr) {
@@ -140,9 +138,8 @@ DWORD WINAPI GetWindowThreadProcessId(HWND handle, LPDWORD processId) {
 LONG_PTR WINAPI GetWindowLongPtrA(HWND handle, int index) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     LONG_PTR value = 0;
@@ -157,9 +154,8 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND handle, int index) {
 LONG_PTR WINAPI SetWindowLongPtrA(HWND handle, int index, LONG_PTR value) {
     UserState& state = userState();
     Lock guard(state.lock);
-    Window* window = findWindow(state, handle);
+    Window* window = findWindowOrFail(state, handle);
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     LONG_PTR previous = 0;

@@ -11,20 +11,16 @@ struct LibraryControl {
     int (*setResult)(const char*, long long);
     int (*setRealResult)(const char*, double);
     int (*findLastCall)(const char*);
-    int (*countCalls)(const char*);
-    const char* (*callName)(int);
     int (*callCount)();
     int (*callArgCount)(int);
     long long (*callArg)(int, int);
     double (*callArgReal)(int, int);
-    long (*callRecord)(int, const char*, void*, size_t);
 };
 
 #define KVR_LIBRARY_CONTROL(prefix, label)                                                         \
     LibraryControl {                                                                               \
         label, prefix##_Reset, prefix##_SetResult, prefix##_SetRealResult, prefix##_FindLastCall,  \
-            prefix##_CountCalls, prefix##_CallName, prefix##_CallCount, prefix##_CallArgCount,     \
-            prefix##_CallArg, prefix##_CallArgReal, prefix##_CallRecord                            \
+            prefix##_CallCount, prefix##_CallArgCount, prefix##_CallArg, prefix##_CallArgReal      \
     }
 
 inline const LibraryControl kTavNet = KVR_LIBRARY_CONTROL(TavNetSdkCtl, "TavNetSdk");
