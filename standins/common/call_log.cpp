@@ -1,5 +1,7 @@
 #include "standins/common/call_log.h"
 
+#include "standins/sequence/call_sequence.h"
+
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -134,6 +136,7 @@ std::string describeCall(const CallRecord& call) {
 
 void CallLog::append(CallRecord call) {
     std::lock_guard<std::mutex> lock(mutex_);
+    call.sequence = KvrCallSequence_Next();
     calls_.push_back(std::move(call));
 }
 

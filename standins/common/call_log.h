@@ -33,6 +33,8 @@ struct CallRecord {
     const char* function; // static text
     std::vector<LoggedArg> args;
     std::vector<LoggedRecord> records;
+    // Where the call stands among the calls of every stand-in in the process; set by the log.
+    long long sequence = 0;
 
     void addBytes(const char* label, const void* bytes, size_t size);
     // Copies at most maxLength characters of a text the call was given (nothing when absent).

@@ -15,6 +15,8 @@
    LoadWorldText    the same from the text of a world file.
    CallCount        calls logged so far.
    CallName         the function of call i, or NULL; the text lives as long as the library.
+   CallSequence     where call i stands among the calls of every stand-in library of the
+                    process (numbered from 1, increasing), or -1: orders calls across libraries.
    CallArgCount     arguments of call i, or -1.
    CallArg          argument a of call i: integers as their value (sign-extended when the
                     parameter is signed), pointers as their address, float and double as the
@@ -68,6 +70,7 @@
     X(P, int, LoadWorldText, (const char* text), (library, text))                                  \
     X(P, int, CallCount, (void), (library))                                                        \
     X(P, const char*, CallName, (int call), (library, call))                                       \
+    X(P, long long, CallSequence, (int call), (library, call))                                     \
     X(P, int, CallArgCount, (int call), (library, call))                                           \
     X(P, long long, CallArg, (int call, int arg), (library, call, arg))                            \
     X(P, double, CallArgReal, (int call, int arg), (library, call, arg))                           \

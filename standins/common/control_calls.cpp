@@ -57,6 +57,11 @@ const char* controlCallName(Library& library, int call) {
     return callAt(library, call, record) ? record.function : nullptr;
 }
 
+long long controlCallSequence(Library& library, int call) {
+    CallRecord record;
+    return callAt(library, call, record) ? record.sequence : -1;
+}
+
 int controlCallArgCount(Library& library, int call) {
     CallRecord record;
     return callAt(library, call, record) ? int(record.args.size()) : -1;

@@ -10,6 +10,7 @@ int controlLoadWorld(Library& library, const char* path);
 int controlLoadWorldText(Library& library, const char* text);
 int controlCallCount(Library& library);
 const char* controlCallName(Library& library, int call);
+long long controlCallSequence(Library& library, int call);
 int controlCallArgCount(Library& library, int call);
 long long controlCallArg(Library& library, int call, int arg);
 double controlCallArgReal(Library& library, int call, int arg);

@@ -165,6 +165,21 @@ TEST_F(CallLogTest, CallsAreFoundAndCountedByName) {
     EXPECT_EQ(TavNetSdkCtl_CallCount(), 0);
 }
 
+TEST_F(CallLogTest, SequenceNumbersOrderCallsAcrossLibraries) {
+    KvrPlayStartup();
+    KvrNetCheckEnv();
+    KvrPlayGetSdkVersion();
+    KvrNetGetSdkVersion();
+    const long long order[] = {TavPlaySdkCtl_CallSequence(0), TavNetSdkCtl_CallSequence(0),
+                               TavPlaySdkCtl_CallSequence(1), TavNetSdkCtl_CallSequence(1)};
+    EXPECT_GT(order[0], 0);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_LT(order[i - 1], order[i]) << "call " << i;
+    }
+    EXPECT_EQ(TavNetSdkCtl_CallSequence(2), -1);
+    EXPECT_EQ(TavNetSdkCtl_CallSequence(-1), -1);
+}
+
 TEST_F(CallLogTest, PlaybackCallsAreLoggedAndAnsweredPlainly) {
     char file[] = "record.mp4";
     RECT rect{1, 2, 3, 4};
