@@ -16,6 +16,8 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE @ONLY)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+  # Import libraries a Microsoft linker reads, and the host built in that compiler's ABI.
+  find_program(KVR_LLVM_DLLTOOL llvm-dlltool REQUIRED)
 endif()
 
 find_package(benchmark QUIET)

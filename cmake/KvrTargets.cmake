@@ -20,7 +20,9 @@ function(kvr_standin target)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE kvr_warnings ${S_LIBS})
-  if(NOT WIN32)
+  if(WIN32)
+    kvr_undecorated_exports(${target} ${S_NAME})
+  else()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${S_NAME}.map)
     # Only the library's own names and its control API; everything else stays inside.
     file(WRITE ${script}
@@ -30,10 +32,35 @@ function(kvr_standin target)
   endif()
 endfunction()
 
-# kvr_plugin(<target> SOURCES ... LIBS ...): a device plug-in the host loads by path.
+# Windows: the library's functions leave the DLL under their plain names (the convention
+# suffix killed), and its import libraries, GNU and Microsoft, map the decorated names callers
+# ask for to them.
+function(kvr_undecorated_exports target name)
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports.def)
+  target_link_options(${target} PRIVATE -Wl,--kill-at -Wl,--output-def,${exports})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXPORTS=${exports} -DDLL=${name}.dll
+            -DDECORATED=${CMAKE_CURRENT_BINARY_DIR}/${name}.decorated.def
+            -DGNU_DLLTOOL=${CMAKE_DLLTOOL} -DGNU_LIBRARY=$<TARGET_LINKER_FILE:${target}>
+            -DLLVM_DLLTOOL=${KVR_LLVM_DLLTOOL} -DMSVC_LIBRARY=${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/${name}.lib
+            -P ${PROJECT_SOURCE_DIR}/cmake/undecorated_import_libraries.cmake
+    VERBATIM)
+endfunction()
+
+# kvr_plugin(<target> SOURCES ... LIBS ... [DEF <file>]): a device plug-in the host loads by
+# path. DEF (Windows): its exports, from which the import library for Microsoft's linker is made.
 function(kvr_plugin target)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "DEF" "SOURCES;LIBS" ${ARGN})
+  if(WIN32 AND P_DEF)
+    list(APPEND P_SOURCES ${P_DEF})
+  endif()
   add_library(${target} SHARED ${P_SOURCES})
+  if(WIN32 AND P_DEF)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${KVR_LLVM_DLLTOOL} -m i386 -D ${target}.dll -d ${CMAKE_CURRENT_SOURCE_DIR}/${P_DEF}
+              -l ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/${target}.lib
+      VERBATIM)
+  endif()
   kvr_name_like_vendor(${target} ${target})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)

@@ -11,3 +11,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Every DLL and test stands alone: no mingw runtime DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Import libraries: GNU's dlltool for the GNU linker, llvm-dlltool for Microsoft's.
+set(CMAKE_DLLTOOL i686-w64-mingw32-dlltool)

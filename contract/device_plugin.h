@@ -4,6 +4,18 @@
 // the parameter lists and the result types are a binary contract: never reorder, insert or
 // remove an operation. The destructor comes first.
 //
+// On Windows the contract is the C++ ABI of Microsoft's compiler, which a host may be built with
+// (Microsoft's compiler, clang in its mode, or mingw-w64 GCC):
+// - The vtable starts with ONE destructor entry, the scalar deleting destructor (thiscall, one
+//   flags word: bit 0 set frees the object after destroying it; returns the object), followed
+//   by operations 1 to 127. GCC gives a virtual destructor two entries, so where GCC builds for
+//   Windows, position 0 is declared as that function and GCC's own destructor pair comes after
+//   position 127, where no host looks. `delete` through a DevicePlugin* works from either kind
+//   of host.
+// - Plug-in objects live on the process heap, whichever side allocates or frees them, so a host
+//   and a plug-in with different C runtimes may each delete what the other created.
+// - Member functions are thiscall, as both compilers make them by default.
+//
 // Who owns what crosses this interface:
 // - The host owns every record and buffer it passes, for the duration of the call only.
 // - Memory an operation returns belongs to the plug-in and is never freed by the host:
@@ -20,6 +32,8 @@
 // defaults touch none of their arguments.
 #pragma once
 
+#include <cstddef>
+
 #include "contract/callbacks.h"
 #include "contract/config_records.h"
 #include "contract/host_records.h"
@@ -31,10 +45,29 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #endif
 
+#if defined(__MINGW32__)
+#define KVR_DESTRUCTOR_AFTER_OPERATIONS 1
+#else
+#define KVR_DESTRUCTOR_AFTER_OPERATIONS 0
+#endif
+
+// Laid out by hand as a table: an operation a line where it fits, its number beside it.
+// clang-format off
 class DevicePlugin {
 public:
     DevicePlugin() = default;
+#if KVR_DESTRUCTOR_AFTER_OPERATIONS
+    // 0: the scalar deleting destructor of Microsoft's ABI, for hosts built with that compiler;
+    // GCC-built hosts simply delete the object.
+    virtual DevicePlugin* ScalarDeletingDestructor(unsigned int flags);
+#else
     virtual ~DevicePlugin() {} // 0
+#endif
+#if defined(_WIN32)
+    // On the process heap, whichever module allocates or frees.
+    static void* operator new(size_t size) noexcept;
+    static void operator delete(void* memory) noexcept;
+#endif
 
     virtual void fun1() {}               // 1
     virtual void fun2() {}               // 2
@@ -335,7 +368,32 @@ public:
     virtual const SDK_DDNSPropety* GetDDNSProperty(long& count) { return nullptr; } // 125
     virtual const SDK_NTP* GetNTP(long& count) { return nullptr; }                  // 126
     virtual int IsSurportSubStream() { return 0; }                                  // 127
+#if KVR_DESTRUCTOR_AFTER_OPERATIONS
+    // GCC's complete and deleting destructors, past the contract's 128 positions.
+    virtual ~DevicePlugin() {}
+#endif
 };
+// clang-format on
+
+#if KVR_DESTRUCTOR_AFTER_OPERATIONS
+inline DevicePlugin* DevicePlugin::ScalarDeletingDestructor(unsigned int flags) {
+    this->~DevicePlugin(); // virtual: runs the adapter's destructor
+    if ((flags & 1) != 0) {
+        operator delete(this);
+    }
+    return this;
+}
+#endif
+
+#if defined(_WIN32)
+inline void* DevicePlugin::operator new(size_t size) noexcept {
+    return HeapAlloc(GetProcessHeap(), 0, size);
+}
+
+inline void DevicePlugin::operator delete(void* memory) noexcept {
+    HeapFree(GetProcessHeap(), 0, memory);
+}
+#endif
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -57,6 +57,6 @@ void translateNotification(long handle, long number, char* payload, unsigned lon
 } // namespace
 
 int CQuorvinNewDev::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
-    m_callback = callback;
+    __atomic_store_n(&m_callback, callback, __ATOMIC_SEQ_CST);
     return KvrNetSetCallback(translateNotification);
 }

@@ -69,7 +69,7 @@ int CQuorvinNewDev::IsSurportSubStream() {
 }
 
 MessageCallBack CQuorvinNewDev::hostCallback() const {
-    return m_callback.load();
+    return __atomic_load_n(&m_callback, __ATOMIC_SEQ_CST);
 }
 
 extern "C" DevicePlugin* CreateDevicePlugin() {

@@ -2,9 +2,10 @@
 //
 // One object per process: the libraries start and stop process-wide, and their notifications
 // reach the most recently constructed object.
+//
+// A host built with Microsoft's compiler allocates the object itself, with the size its compiler
+// computes from this header: the class holds only plain members (no standard-library types).
 #pragma once
-
-#include <atomic>
 
 #include "contract/device_plugin.h"
 #include "contract/forwarded_calls.h"
@@ -87,7 +88,9 @@ public:
     MessageCallBack hostCallback() const;
 
 private:
-    std::atomic<MessageCallBack> m_callback; // read by notification threads
+    friend struct ClassLayoutCheck; // a test holds these offsets against the DLL's
+
+    MessageCallBack m_callback; // atomic access only: notification threads read it
     SDK_DDNS m_ddns[10];
     SDK_DDNSPropety m_ddnsProperty[6];
     SDK_NTP m_ntp[4];

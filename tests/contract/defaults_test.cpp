@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "contract/device_plugin.h"
 
@@ -661,3 +662,21 @@ TEST(DevicePluginDefaults, DeletingThroughTheInterfaceRunsTheDerivedDestructor) 
     delete plugin;
     EXPECT_TRUE(destroyed);
 }
+
+#if KVR_DESTRUCTOR_AFTER_OPERATIONS
+// What a host built with Microsoft's compiler reaches through position 0: flags 0 destroys in
+// place (an explicit destructor call), flags 1 destroys and frees (delete).
+TEST(DevicePluginDefaults, ScalarDeletingDestructorFreesOnlyWhenAsked) {
+    static int destroyed = 0;
+    struct Tracked : DevicePlugin {
+        ~Tracked() override { ++destroyed; }
+    };
+    alignas(Tracked) unsigned char storage[sizeof(Tracked)];
+    DevicePlugin* inPlace = ::new (storage) Tracked();
+    EXPECT_EQ(inPlace->ScalarDeletingDestructor(0), inPlace);
+    EXPECT_EQ(destroyed, 1);
+    DevicePlugin* onHeap = new Tracked();
+    EXPECT_EQ(onHeap->ScalarDeletingDestructor(1), onHeap);
+    EXPECT_EQ(destroyed, 2);
+}
+#endif

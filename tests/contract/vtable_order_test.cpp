@@ -23,7 +23,10 @@ struct OperationSlot {
     size_t slot;
 };
 
-// The destructor takes the first two slots (complete and deleting), so operation n sits at n + 1.
+// GCC's destructor pair takes the first two slots, so operation n sits at n + 1; where GCC builds
+// for Windows, slot 0 is Microsoft's one destructor entry and operation n sits at n.
+constexpr size_t kDestructorSlots = KVR_DESTRUCTOR_AFTER_OPERATIONS ? 1 : 2;
+
 const OperationSlot kOperations[] = {
     {1, "fun1", slotOf(&DevicePlugin::fun1)},
     {2, "fun2", slotOf(&DevicePlugin::fun2)},
@@ -165,6 +168,13 @@ const OperationSlot kOperations[] = {
 TEST(DevicePluginLayout, EveryOperationSitsAtItsNumber) {
     ASSERT_EQ(sizeof(kOperations) / sizeof(kOperations[0]), 127u);
     for (const OperationSlot& operation : kOperations) {
-        EXPECT_EQ(operation.slot, size_t(operation.number) + 1) << operation.name;
+        EXPECT_EQ(operation.slot, size_t(operation.number) - 1 + kDestructorSlots)
+            << operation.name;
     }
 }
+
+#if KVR_DESTRUCTOR_AFTER_OPERATIONS
+TEST(DevicePluginLayout, SlotZeroIsTheScalarDeletingDestructor) {
+    EXPECT_EQ(slotOf(&DevicePlugin::ScalarDeletingDestructor), 0u);
+}
+#endif
