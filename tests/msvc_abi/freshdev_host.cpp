@@ -1,0 +1,390 @@
+// freshdev as a host built with Microsoft's compiler sees it: the class constructed with `new`
+// and in memory of the host's own, every operation called by its position, the exported
+// methods called by name, and delete through the interface.
+#include "freshdev/quorvin_new_dev.h"
+#include "platform/win32.h"
+#include "standins/tavnet/control.h"
+#include "standins/tavplay/control.h"
+#include "tests/msvc_abi/host_runtime.h"
+#include "tests/msvc_abi/message_boxes.h"
+#include "tests/msvc_abi/position_calls.h"
+
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+
+// The members' offsets as this compiler lays the class out.
+struct ClassLayoutCheck {
+    static Word callback() { return offsetof(CQuorvinNewDev, m_callback); }
+    static Word ddns() { return offsetof(CQuorvinNewDev, m_ddns); }
+    static Word ddnsProperty() { return offsetof(CQuorvinNewDev, m_ddnsProperty); }
+    static Word ntp() { return offsetof(CQuorvinNewDev, m_ntp); }
+};
+
+namespace {
+
+constexpr int64_t kAny = kNotCompared;
+
+// Every record and out-argument the operations get; large enough for any host record.
+alignas(8) unsigned char g_scratch[8192];
+char g_file[] = "C:\\records\\a.kvr";
+char g_text[] = "text";
+
+Word address(const void* pointer) {
+    return static_cast<Word>(reinterpret_cast<uintptr_t>(pointer));
+}
+
+// A forwarded operation: the words reach the library unchanged, its result comes back.
+PositionCall forward(int position, const StandinControl& library, const char* function, int count,
+                     Word w0 = 0, Word w1 = 0, Word w2 = 0, Word w3 = 0, Word w4 = 0, Word w5 = 0) {
+    const Word answer = 1000 + position;
+    PositionCall row = {
+        position, &library, function, {w0, w1, w2, w3, w4, w5}, count, {w0, w1, w2, w3, w4, w5},
+        count,    answer,   answer};
+    return row;
+}
+
+// A translated operation: the library function it reaches and the words it must see there.
+PositionCall translated(int position, const StandinControl& library, const char* function,
+                        int count, const Word (&words)[6], int sentCount,
+                        const int64_t (&sent)[6]) {
+    const Word answer = 1000 + position;
+    PositionCall row = {position, &library, function, {}, count, {}, sentCount, answer, answer};
+    for (int i = 0; i < 6; ++i) {
+        row.words[i] = words[i];
+        row.sent[i] = sent[i];
+    }
+    return row;
+}
+
+// An operation at its default: 0, and no library sees a call.
+PositionCall unsupported(int position, const char* name, int count) {
+    const Word p = address(g_scratch);
+    PositionCall row = {position, nullptr, name, {p, p, p, p, p, p}, count, {}, 0, 0, 0};
+    return row;
+}
+
+// The same row, with the operation's own result in place of the library's.
+PositionCall returning(PositionCall row, Word result) {
+    row.result = result;
+    return row;
+}
+
+struct HostMessage {
+    long handle;
+    long number;
+    unsigned long length;
+    int calls;
+};
+HostMessage g_message;
+
+void onMessage(long handle, long number, char*, unsigned long length) {
+    g_message.handle = handle;
+    g_message.number = number;
+    g_message.length = length;
+    ++g_message.calls;
+}
+
+void checkOperationsByPosition(void* plugin, const StandinControl& play,
+                               const StandinControl& net) {
+    const Word s = address(g_scratch);
+    const Word file = address(g_file);
+    const Word text = address(g_text);
+    const PositionCall rows[] = {
+        forward(4, play, "KvrPlayConvertToAviFile", 2, file, text),
+        forward(5, play, "KvrPlayGetConvertAviFilePos", 1, 0x105),
+        forward(6, play, "KvrPlayConvertAviFileClose", 1, 0x106),
+        forward(7, play, "KvrPlayOpenFile", 2, file, 0x7002),
+        forward(8, play, "KvrPlayCloseFile", 1, 0x108),
+        forward(9, play, "KvrPlayGetFileTime", 2, 0x109, s),
+        forward(10, play, "KvrPlayGetFileFrames", 2, 0x10A, s),
+        forward(11, play, "KvrPlayGetFrameRate", 2, 0x10B, s),
+        forward(12, play, "KvrPlayGetPlayedFrames", 2, 0x10C, s),
+        forward(13, play, "KvrPlayGetPictureSize", 3, 0x10D, s, s + 8),
+        forward(14, play, "KvrPlayPalybackDraw", 4, 0x10E, 0x1402, 0x1403, 0x1404),
+        forward(15, play, "KvrPlayFuncCallback", 3, 0x10F, 0x1502, 0x1503),
+        forward(16, play, "KvrPlayCompleteNotify", 4, 0x110, 0x1602, 0x1603, 0x1604),
+        forward(17, play, "KvrPlayPlay", 1, 0x111),
+        forward(18, play, "KvrPlayPause", 1, 0x112),
+        forward(19, play, "KvrPlayStop", 1, 0x113),
+        forward(20, play, "KvrPlaySetPlayedTime", 2, 0x114, 0x2002),
+        forward(21, play, "KvrPlayGetPlayedTime", 2, 0x115, s),
+        forward(25, play, "KvrPlayGetRate", 2, 0x119, s),
+        forward(26, play, "KvrPlayStepPlay", 2, 0x11A, 0x2602),
+        forward(27, play, "KvrPlayCaptureImage", 2, 0x11B, file),
+        forward(28, play, "KvrPlaySetVoice", 3, 0x11C, 0x2802, 0x2803),
+        forward(29, play, "KvrPlayGetVoice", 3, 0x11D, s, s + 8),
+        forward(30, play, "KvrPlaySetRect", 2, 0x11E, s),
+        forward(31, play, "KvrPlayGetSdkVersion", 0),
+        forward(32, net, "KvrNetCheckEnv", 0),
+        forward(33, net, "KvrNetGetLastError", 0),
+        forward(34, net, "KvrNetConnectTimes", 2, 3000, 3),
+        forward(35, net, "KvrNetSetWindowMsg", 2, 0x3501, 0x3502),
+        // Ports are 16-bit: the caller's upper half of the word is not part of them.
+        translated(37, net, "KvrNetGetIPByDDNS", 5, {text, 0x1234FFFF, file, 0xABCD0020, s}, 5,
+                   {text, 65535, file, 0x20, s}),
+        translated(38, net, "KvrNetLogin", 5, {text, 0x55551F90, file, text, s}, 5,
+                   {text, 8080, file, text, kAny}),
+        forward(39, net, "KvrNetLogout", 2, 0x127, 0x3902),
+        unsupported(40, "Quorvin_KvrNetSetConfig", 5),
+        unsupported(41, "Quorvin_KvrNetGetConfig", 6),
+        forward(42, net, "KvrNetGenKeyFrame", 2, 0x12A, 0x4202),
+        forward(43, net, "KvrNetGenSubKeyFrame", 2, 0x12B, 0x4302),
+        translated(44, net, "KvrNetRealPlay", 2, {0x12C, s}, 2, {0x12C, kAny}),
+        forward(45, net, "KvrNetRealDataCallBack", 3, 0x12D, 0x4502, 0x4503),
+        forward(46, net, "KvrNetStopRealPlay", 1, 0x12E),
+        forward(47, net, "KvrNetEnlargeWin", 2, 0x12F, s),
+        forward(48, net, "KvrNetSetPlayBuffer", 2, 0x130, 0x4802),
+        forward(49, net, "KvrNetOpenSound", 1, 0x131),
+        forward(50, net, "KvrNetCloseSound", 1, 0x132),
+        forward(51, net, "KvrNetStartVoiceCom", 1, 0x133),
+        forward(52, net, "KvrNetStopVoiceCom", 1, 0x134),
+        forward(53, net, "KvrNetSetVoiceComClientVolume", 2, 0x135, 0x5302),
+        forward(54, net, "KvrNetSetVolume", 3, 0x136, 0x5402, 0x5403),
+        forward(55, net, "KvrNetGetVolume", 3, 0x137, s, s + 8),
+        forward(56, net, "KvrNetPlayMixer", 2, 0x138, s),
+        forward(57, net, "KvrNetCaptureImage", 2, 0x139, file),
+        forward(58, net, "KvrNetStartSave", 2, 0x13A, file),
+        forward(59, net, "KvrNetStopSave", 1, 0x13B),
+        forward(60, net, "KvrNetGetDVRWorkState", 2, 0x13C, s),
+        forward(61, net, "KvrNetRemoteFormatDisk", 2, 0x13D, 0x6102),
+        forward(62, net, "KvrNetGetOnlineUserInfo", 2, 0x13E, s),
+        forward(63, net, "KvrNetDisconnectOnlineUser", 2, 0x13F, s),
+        forward(64, net, "KvrNetSetAlarmInput", 2, 0x140, s),
+        forward(65, net, "KvrNetGetAlarmInput", 2, 0x141, s),
+        forward(66, net, "KvrNetSetAlarmOutput", 2, 0x142, s),
+        forward(67, net, "KvrNetGetAlarmOutput", 2, 0x143, s),
+        forward(68, net, "KvrNetSetRecordControl", 2, 0x144, s),
+        forward(69, net, "KvrNetGetRecordControl", 2, 0x145, s),
+        forward(70, net, "KvrNetSetVideoEffect", 5, 0x146, 0x7002, 0x7003, 0x7004, 0x7005),
+        forward(71, net, "KvrNetGetVideoEffect", 5, 0x147, s, s + 4, s + 8, s + 12),
+        forward(72, net, "KvrNetRemoteKeyControl", 2, 0x148, 0x7202),
+        forward(73, net, "KvrNetRemoteRecControl", 3, 0x149, 0x7302, 0x7303),
+        forward(74, net, "KvrNetRealPTZControl", 3, 0x14A, 0x7402, 0x7403),
+        forward(75, net, "KvrNetRealPTZControlWithSpeed", 4, 0x14B, 0x7502, 0x7503, 0x7504),
+        forward(76, net, "KvrNetRealPTZPreset", 3, 0x14C, 0x7602, 0x7603),
+        forward(77, net, "KvrNetRealPTZTrack", 3, 0x14D, 0x7702, 0x7703),
+        forward(78, net, "KvrNetPTZControl", 4, 0x14E, 0x7802, 0x7803, 0x7804),
+        forward(79, net, "KvrNetPTZControlWithSpeed", 5, 0x14F, 0x7902, 0x7903, 0x7904, 0x7905),
+        forward(80, net, "KvrNetPTZPreset", 4, 0x150, 0x8002, 0x8003, 0x8004),
+        forward(81, net, "KvrNetPTZTrack", 3, 0x151, 0x8102, 0x8103),
+        translated(82, net, "KvrNetFindFile", 6, {0x152, 0x8202, 0x8203, 0x8204, s, s + 64}, 6,
+                   {0x152, 0x8202, 0x8203, 0x8204, kAny, kAny}),
+        // A delivered result is 1, whatever the library's non-zero answer.
+        returning(translated(83, net, "KvrNetFindNextFile", 2, {0x153, s}, 2, {0x153, kAny}), 1),
+        forward(84, net, "KvrNetFindFileClose", 1, 0x154),
+        forward(85, net, "KvrNetPlayByFile", 3, 0x155, file, 0x8503),
+        forward(86, net, "KvrNetPlayControl", 3, 0x156, 0x8602, 0x8603),
+        forward(87, net, "KvrNetPlayDataCallBack", 3, 0x157, 0x8702, 0x8703),
+        forward(88, net, "KvrNetPlayClose", 1, 0x158),
+        forward(89, net, "KvrNetStreamDataPlay", 2, 0x8901, 0x8902),
+        forward(90, net, "KvrNetStreamDataInput", 5, 0x15A, s, 16, 0x9004, 0x9005),
+        forward(91, net, "KvrNetStreamPlayClose", 1, 0x15B),
+        forward(92, net, "KvrNetGetFileByName", 3, 0x15C, file, text),
+        forward(93, net, "KvrNetStopGetFile", 1, 0x15D),
+        forward(94, net, "KvrNetGetFilePos", 1, 0x15E),
+        translated(95, net, "KvrNetFindLog", 4, {0x15F, 0x9502, s, s + 64}, 4,
+                   {0x15F, 0x9502, kAny, kAny}),
+        translated(96, net, "KvrNetFindNextLog", 2, {0x160, s}, 2, {0x160, kAny}),
+        forward(97, net, "KvrNetFindLogClose", 1, 0x161),
+        forward(98, net, "KvrNetUpgrade", 2, 0x162, file),
+        forward(99, net, "KvrNetGetUpgradeState", 2, 0x163, s),
+        forward(100, net, "KvrNetStopUpgrade", 1, 0x164),
+        forward(101, net, "KvrNetRebootDevice", 1, 0x165),
+        forward(102, net, "KvrNetShutdownDevice", 1, 0x166),
+        forward(103, net, "KvrNetStartScanDevice", 1, 0x10367),
+        forward(104, net, "KvrNetStopScanDevice", 0),
+        forward(105, net, "KvrNetGetSdkVersion", 0),
+        translated(106, net, "KvrNetUpdateDevNetPara", 1, {s}, 1, {kAny}),
+        // The maintenance requests drop the host's ResultCallBack.
+        translated(107, net, "KvrNetWifiSearch", 2, {0x16B, 0x10702}, 1, {0x16B}),
+        forward(108, net, "KvrNetStopWifiSearch", 1, 0x16C),
+        translated(109, net, "KvrNetWifiConnect", 3, {0x16D, s, 0x10903}, 2, {0x16D, kAny}),
+        forward(110, net, "KvrNetWifiStopConnect", 1, 0x16E),
+        translated(111, net, "KvrNet3GConnect", 3, {0x16F, s, 0x11103}, 2, {0x16F, kAny}),
+        forward(112, net, "KvrNet3GStopConnect", 1, 0x170),
+        translated(113, net, "KvrNetPPPOEConnect", 3, {0x171, s, 0x11303}, 2, {0x171, kAny}),
+        forward(114, net, "KvrNetPPPOEStopConnect", 1, 0x172),
+        translated(115, net, "KvrNetHardDiskFormat", 3, {0x173, s, 0x11503}, 2, {0x173, kAny}),
+        translated(116, net, "KvrNetManualCapture", 3, {0x174, s, 3}, 3, {0x174, kAny, 3}),
+        translated(117, net, "KvrNetDevPing", 3, {0x175, s, 0x11703}, 2, {0x175, kAny}),
+        unsupported(118, "Quorvin_KvrNetReserved", 1),
+        translated(119, net, "KvrNetEmailTest", 3, {0x177, s, 0x11903}, 2, {0x177, kAny}),
+        forward(120, net, "KvrNetUpdateRestore", 2, 0x178, 0x12002),
+        unsupported(121, "Quorvin_KvrNetGetRemoteDevList", 0),
+        unsupported(122, "Quorvin_KvrNetGetMonthRecord", 2),
+        unsupported(123, "Quorvin_KvrNetCheckUserAcount", 3),
+    };
+    const StandinControl libraries[] = {play, net};
+    checkPositionCalls(plugin, rows, sizeof(rows) / sizeof(rows[0]), libraries, 2);
+}
+
+// Positions 1 and 2 show the box that names them.
+void checkMessageBoxes(void* plugin) {
+    const struct {
+        int position;
+        const char* text;
+    } boxes[] = {{1, "CQuorvinNewDev fun1()"}, {2, "CQuorvinNewDev fun2()"}};
+    for (const auto& box : boxes) {
+        char text[64];
+        check(callDismissingMessageBox(plugin, box.position, text, sizeof(text)) &&
+                  textsEqual(text, box.text),
+              box.text, static_cast<Word>(box.position), static_cast<Word>(box.position));
+    }
+}
+
+// The three operations with a float or a double: the value crosses in its own registers.
+void checkRealNumbers(void* plugin, const StandinControl& play) {
+    const float quarter = 0.25f;
+    Word quarterBits = 0;
+    memcpy(&quarterBits, &quarter, sizeof(quarterBits));
+    const Word setPosition[] = {0x116, quarterBits};
+    play.setResult("KvrPlaySetPosition", 1022);
+    checkEqual("22 Quorvin_KvrPlaySetPosition", callPosition(plugin, 22, setPosition, 2), 1022);
+    const int positionCall = play.findLastCall("KvrPlaySetPosition");
+    check(play.callArgReal(positionCall, 1) == 0.25, "22 reaches the library as 0.25", 0, 0);
+
+    play.setRealResult("KvrPlayGetPosition", 0.75);
+    const Word getPosition[] = {0x117};
+    check(callPositionForFloat(plugin, 23, getPosition, 1) == 0.75f,
+          "23 Quorvin_KvrPlayGetPosition returns 0.75", 0, 0);
+
+    const double rate = 1.5;
+    Word rateWords[3] = {0x118, 0, 0};
+    memcpy(&rateWords[1], &rate, sizeof(rate));
+    play.setResult("KvrPlaySetRate", 1024);
+    checkEqual("24 Quorvin_KvrPlaySetRate", callPosition(plugin, 24, rateWords, 3), 1024);
+    const int rateCall = play.findLastCall("KvrPlaySetRate");
+    check(play.callArgReal(rateCall, 1) == 1.5, "24 reaches the library as 1.5", 0, 0);
+    checkEqual("24 handle", static_cast<Word>(play.callArg(rateCall, 0)), 0x118);
+}
+
+// The tables lie inside the object where this compiler puts them, the callback likewise.
+void checkTablesAndCallback(unsigned char* plugin, const StandinControl& net) {
+    const struct {
+        int position;
+        const char* what;
+        long rows;
+        Word offset;
+    } tables[] = {{124, "124 GetDDNS", 10, ClassLayoutCheck::ddns()},
+                  {125, "125 GetDDNSProperty", 6, ClassLayoutCheck::ddnsProperty()},
+                  {126, "126 GetNTP", 4, ClassLayoutCheck::ntp()}};
+    for (const auto& table : tables) {
+        long count = 77;
+        const Word words[] = {address(&count)};
+        const Word rows = callPosition(plugin, table.position, words, 1);
+        checkEqual(table.what, static_cast<Word>(count), static_cast<Word>(table.rows));
+        checkEqual(table.what, rows - address(plugin), table.offset);
+    }
+    checkEqual("127 IsSurportSubStream", callPosition(plugin, 127, nullptr, 0), 1);
+
+    net.setResult("KvrNetSetCallback", 1036);
+    const Word callback[] = {address(reinterpret_cast<const void*>(&onMessage))};
+    checkEqual("36 Quorvin_KvrNetSetCallback", callPosition(plugin, 36, callback, 1), 1036);
+    Word stored = 0;
+    memcpy(&stored, plugin + ClassLayoutCheck::callback(), sizeof(stored));
+    checkEqual("the callback where this compiler puts it", stored, callback[0]);
+}
+
+// A message the library raises reaches the host's callback in its own calling convention.
+void checkMessageReachesHost() {
+    const unsigned char payload[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    g_message.calls = 0;
+    TavNetSdkCtl_RaiseNow(0x4444, 5000, payload, sizeof(payload), sizeof(payload));
+    checkEqual("host callback calls", static_cast<Word>(g_message.calls), 1);
+    checkEqual("host callback handle", static_cast<Word>(g_message.handle), 0x4444);
+    checkEqual("host callback number", static_cast<Word>(g_message.number), 5000);
+    checkEqual("host callback length", static_cast<Word>(g_message.length), 10);
+}
+
+// The public methods the host calls by their decorated names.
+void checkExportedMethods(CQuorvinNewDev* plugin) {
+    long count = 0;
+    SDK_DDNS* ddns = const_cast<SDK_DDNS*>(plugin->GetDDNS(count));
+    ddns[0].szLabel[0] = 'X';
+    plugin->InitDDNS();
+    check(textsEqual(ddns[0].szLabel, "None"), "InitDDNS rewrites the tables", 0, 0);
+    ddns[0].szLabel[0] = 'X';
+    plugin->InitProperty();
+    check(textsEqual(ddns[0].szLabel, "None"), "InitProperty rewrites the tables", 0, 0);
+    plugin->InitDialog();
+    check(FindWindowA("dll_dialog_modleless", "Modeless_Dialog") != nullptr,
+          "InitDialog makes the relay frame window", 0, 0);
+}
+
+long long lastSequence(const StandinControl& library, const char* function) {
+    return library.callSequence(library.findLastCall(function));
+}
+
+// Construction starts playback then network; destruction stops network then playback.
+void checkStartAndStop(const StandinControl& play, const StandinControl& net, bool stopped) {
+    const long long playStart = lastSequence(play, "KvrPlayStartup");
+    const long long netStart = lastSequence(net, "KvrNetStartup");
+    check(playStart > 0 && playStart < netStart, "KvrPlayStartup, then KvrNetStartup", 0, 0);
+    if (!stopped) {
+        return;
+    }
+    const long long netStop = lastSequence(net, "KvrNetCleanup");
+    const long long playStop = lastSequence(play, "KvrPlayCleanup");
+    check(netStart < netStop && netStop < playStop, "KvrNetCleanup, then KvrPlayCleanup", 0, 0);
+}
+
+// In memory the host allocated, with guard bytes behind the size this compiler computed.
+void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
+    const Word size = sizeof(CQuorvinNewDev);
+    const Word guard = 64;
+    unsigned char* memory =
+        static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, size + guard));
+    memset(memory, 0xCD, size + guard);
+    CQuorvinNewDev* plugin = ::new (memory) CQuorvinNewDev;
+    check(static_cast<void*>(plugin) == memory, "the constructor returns the host's memory", 0, 0);
+    checkStartAndStop(play, net, false);
+
+    checkMessageBoxes(plugin);
+    checkOperationsByPosition(plugin, play, net);
+    checkRealNumbers(plugin, play);
+    checkTablesAndCallback(memory, net);
+    checkMessageReachesHost();
+    checkExportedMethods(plugin);
+
+    net.setResult("KvrNetCleanup", 1);
+    const Word before = static_cast<Word>(net.callCount());
+    callPosition(plugin, 3, nullptr, 0); // Quorvin_KvrCleanUp
+    checkStartAndStop(play, net, true);
+    plugin->~CQuorvinNewDev(); // position 0 with flags 0: destroyed, not freed
+    check(static_cast<Word>(net.callCount()) > before + 1, "the destructor stops the libraries", 0,
+          0);
+    checkStartAndStop(play, net, true);
+    Word touched = 0;
+    for (Word i = size; i < size + guard; ++i) {
+        touched += memory[i] != 0xCD ? 1 : 0;
+    }
+    checkEqual("bytes written past the class size", touched, 0);
+    HeapFree(GetProcessHeap(), 0, memory);
+
+    g_message.calls = 0;
+    TavNetSdkCtl_RaiseNow(0x4444, 5000, nullptr, 0, 0);
+    checkEqual("messages after destruction", static_cast<Word>(g_message.calls), 0);
+}
+
+// With new and delete through the interface, and through the factory.
+void checkNewAndDelete(const StandinControl& play, const StandinControl& net) {
+    DevicePlugin* plugin = new CQuorvinNewDev;
+    checkStartAndStop(play, net, false);
+    delete plugin;
+    checkStartAndStop(play, net, true);
+
+    check(textsEqual(DevicePluginClassName(), "CQuorvinNewDev"), "DevicePluginClassName", 0, 0);
+    DevicePlugin* created = CreateDevicePlugin();
+    checkStartAndStop(play, net, false);
+    checkEqual("IsSurportSubStream of the factory's object", created->IsSurportSubStream(), 1);
+    delete created;
+    checkStartAndStop(play, net, true);
+}
+
+} // namespace
+
+void checkFreshdev() {
+    const StandinControl play = KVR_STANDIN_CONTROL(TavPlaySdkCtl, "TavPlaySdk");
+    const StandinControl net = KVR_STANDIN_CONTROL(TavNetSdkCtl, "TavNetSdk");
+    checkInHostMemory(play, net);
+    checkNewAndDelete(play, net);
+}

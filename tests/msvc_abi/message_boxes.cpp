@@ -1,0 +1,40 @@
+#include "tests/msvc_abi/message_boxes.h"
+
+#include "platform/win32.h"
+#include "tests/msvc_abi/position_calls.h"
+
+namespace {
+
+struct Watch {
+    char* text;
+    int size;
+    bool found;
+};
+
+// The box's text sits in its static control, id 0xFFFF.
+DWORD WINAPI watchForBox(LPVOID parameter) {
+    Watch* watch = static_cast<Watch*>(parameter);
+    for (int tries = 0; tries < 1000; ++tries) {
+        HWND box = FindWindowA(nullptr, "MessageBox");
+        if (box != nullptr) {
+            GetDlgItemTextA(box, 0xFFFF, watch->text, watch->size);
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            watch->found = true;
+            return 0;
+        }
+        Sleep(10);
+    }
+    return 0;
+}
+
+} // namespace
+
+bool callDismissingMessageBox(void* object, int position, char* text, int size) {
+    Watch watch = {text, size, false};
+    text[0] = 0;
+    HANDLE watcher = CreateThread(nullptr, 0, watchForBox, &watch, 0, nullptr);
+    callPosition(object, position, nullptr, 0);
+    WaitForSingleObject(watcher, INFINITE);
+    CloseHandle(watcher);
+    return watch.found;
+}
