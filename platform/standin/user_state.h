@@ -22,7 +22,13 @@ struct WindowClass {
     bool builtIn = false;
     UINT style = 0;
     WNDPROC procedure = nullptr;
+    int classExtraBytes = 0;
     int windowExtraBytes = 0;
+    HICON icon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    bool hasMenuName = false;
+    std::string menuName;
     int windowCount = 0;
 };
 

@@ -68,6 +68,9 @@ typedef struct tagCREATESTRUCTA {
 KVR_WIN32_API ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
 KVR_WIN32_API ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
 KVR_WIN32_API BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE module);
+// What the class was registered with; the menu name lives as long as the class.
+KVR_WIN32_API BOOL WINAPI GetClassInfoA(HINSTANCE module, LPCSTR className,
+                                        LPWNDCLASSA description);
 // Modules of the stand-in hold no icons; the standard cursors and icons exist.
 KVR_WIN32_API HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR iconName);
 KVR_WIN32_API HCURSOR WINAPI LoadCursorA(HINSTANCE module, LPCSTR cursorName);

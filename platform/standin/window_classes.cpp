@@ -21,36 +21,36 @@ const BuiltInClass builtInClasses[] = {
     {"Edit", 0, DefWindowProcA, 0},
 };
 
-struct NewClass {
-    UINT style;
-    WNDPROC procedure;
-    int windowExtraBytes;
-    HINSTANCE module;
-    LPCSTR name;
-};
-
-ATOM registerClass(const NewClass& request) {
-    if (request.name == nullptr || IS_INTRESOURCE(request.name) || request.procedure == nullptr ||
-        request.windowExtraBytes < 0) {
+ATOM registerClass(const WNDCLASSA& request) {
+    if (request.lpszClassName == nullptr || IS_INTRESOURCE(request.lpszClassName) ||
+        request.lpfnWndProc == nullptr || request.cbWndExtra < 0 || request.cbClsExtra < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     UserState& state = userState();
     Lock guard(state.lock);
     for (const auto& existing : state.classes) {
-        if (!existing->builtIn && existing->module == request.module &&
-            equalNoCase(existing->name, request.name)) {
+        if (!existing->builtIn && existing->module == request.hInstance &&
+            equalNoCase(existing->name, request.lpszClassName)) {
             SetLastError(ERROR_CLASS_ALREADY_EXISTS);
             return 0;
         }
     }
     auto windowClass = std::make_shared<WindowClass>();
-    windowClass->name = request.name;
+    windowClass->name = request.lpszClassName;
     windowClass->atom = state.nextAtom++;
-    windowClass->module = request.module;
+    windowClass->module = request.hInstance;
     windowClass->style = request.style;
-    windowClass->procedure = request.procedure;
-    windowClass->windowExtraBytes = request.windowExtraBytes;
+    windowClass->procedure = request.lpfnWndProc;
+    windowClass->classExtraBytes = request.cbClsExtra;
+    windowClass->windowExtraBytes = request.cbWndExtra;
+    windowClass->icon = request.hIcon;
+    windowClass->cursor = request.hCursor;
+    windowClass->background = request.hbrBackground;
+    windowClass->hasMenuName = request.lpszMenuName != nullptr;
+    if (windowClass->hasMenuName) {
+        windowClass->menuName = request.lpszMenuName;
+    }
     state.classes.push_back(windowClass);
     return windowClass->atom;
 }
@@ -117,8 +117,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return registerClass({windowClass->style, windowClass->lpfnWndProc, windowClass->cbWndExtra,
-                          windowClass->hInstance, windowClass->lpszClassName});
+    return registerClass(*windowClass);
 }
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
@@ -126,8 +125,30 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return registerClass({windowClass->style, windowClass->lpfnWndProc, windowClass->cbWndExtra,
-                          windowClass->hInstance, windowClass->lpszClassName});
+    const WNDCLASSEXA& c = *windowClass;
+    return registerClass({c.style, c.lpfnWndProc, c.cbClsExtra, c.cbWndExtra, c.hInstance, c.hIcon,
+                          c.hCursor, c.hbrBackground, c.lpszMenuName, c.lpszClassName});
+}
+
+BOOL WINAPI GetClassInfoA(HINSTANCE module, LPCSTR className, LPWNDCLASSA description) {
+    UserState& state = userState();
+    Lock guard(state.lock);
+    std::shared_ptr<WindowClass> windowClass = findClass(state, className, module);
+    if (windowClass == nullptr || description == nullptr) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
+    *description = {windowClass->style,
+                    windowClass->procedure,
+                    windowClass->classExtraBytes,
+                    windowClass->windowExtraBytes,
+                    windowClass->module,
+                    windowClass->icon,
+                    windowClass->cursor,
+                    windowClass->background,
+                    windowClass->hasMenuName ? windowClass->menuName.c_str() : nullptr,
+                    className};
+    return TRUE;
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE module) {

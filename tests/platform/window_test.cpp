@@ -84,6 +84,18 @@ TEST(WindowClass, ARelayStyleClassMakesAHiddenFrameWindowWithExtraBytes) {
     EXPECT_NE(windowClass.hCursor, nullptr);
     ASSERT_NE(RegisterClassA(&windowClass), 0);
 
+    WNDCLASSA registered{};
+    ASSERT_TRUE(GetClassInfoA(program(), name, &registered));
+    EXPECT_EQ(registered.style, windowClass.style);
+    EXPECT_EQ(registered.lpfnWndProc, relayFrameProc);
+    EXPECT_EQ(registered.cbClsExtra, 0);
+    EXPECT_EQ(registered.cbWndExtra, 30);
+    EXPECT_EQ(registered.hInstance, program());
+    EXPECT_EQ(registered.hCursor, windowClass.hCursor);
+    EXPECT_EQ(registered.hbrBackground, windowClass.hbrBackground);
+    EXPECT_EQ(registered.lpszMenuName, nullptr);
+    EXPECT_FALSE(GetClassInfoA(program(), "kvr class nobody registered", &registered));
+
     HWND frame =
         CreateWindowA(name, "Modeless_Dialog", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, program(), nullptr);
