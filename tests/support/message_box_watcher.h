@@ -17,6 +17,7 @@ struct SeenMessageBox {
     bool shown = false;
     std::string text;
     std::string caption;
+    HWND owner = nullptr; // the window the box belongs to, or none
     // The buttons it offered as the MB_TYPEMASK part of a type (MB_OK, MB_OKCANCEL...), or
     // unknownButtons.
     UINT buttons = 0;

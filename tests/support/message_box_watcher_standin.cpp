@@ -24,6 +24,7 @@ public:
         seen.shown = true;
         seen.text = box.text;
         seen.caption = box.caption;
+        seen.owner = box.owner;
         seen.buttons = box.type & MB_TYPEMASK;
         seen.type = box.type;
         return seen;

@@ -55,6 +55,21 @@ TEST(MessageBoxWatcher, SeesABoxShownOnAnotherThread) {
     EXPECT_EQ(answer, IDOK);
 }
 
+TEST(MessageBoxWatcher, SeesTheOwnerOfABox) {
+    HWND owner = CreateWindowA("Static", "kvr box owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    {
+        MessageBoxWatcher watcher("kvr owned box");
+        MessageBoxA(owner, "owned", "kvr owned box", MB_OK);
+        EXPECT_EQ(watcher.wait().owner, owner);
+    }
+    MessageBoxWatcher watcher("kvr box without owner");
+    MessageBoxA(nullptr, "free", "kvr box without owner", MB_OK);
+    EXPECT_EQ(watcher.wait().owner, nullptr);
+    DestroyWindow(owner);
+}
+
 TEST(MessageBoxWatcher, TwoWatchersEachSeeTheBoxWithTheirCaption) {
     MessageBoxWatcher first("kvr first caption");
     MessageBoxWatcher second("kvr second caption");

@@ -108,6 +108,7 @@ private:
         seen.shown = true;
         seen.text = windowText(box, messageTextId);
         seen.caption = windowText(box, 0);
+        seen.owner = reinterpret_cast<HWND>(GetWindowLongPtrA(box, GWLP_HWNDPARENT));
         seen.buttons = buttonsOf(box);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         // Gone before the next box with the same caption can be looked for.
