@@ -37,6 +37,21 @@ constexpr MoveTable makeMoveTable(const char* name, const FieldMove (&moves)[Cou
 // Clears table.librarySize bytes of the library record, then moves every field host to library.
 void writeLibraryRecord(const MoveTable& table, const void* host, void* library);
 
+// A table whose library side is the record type Record: writing through it takes a whole
+// Record, so the record a call builds always holds every byte the table clears and writes.
+template <typename Record> struct RecordMoveTable { MoveTable table; };
+
+template <typename Record, size_t Count>
+constexpr RecordMoveTable<Record>
+makeRecordMoveTable(const char* name, const FieldMove (&moves)[Count], size_t hostSize) {
+    return RecordMoveTable<Record>{makeMoveTable(name, moves, hostSize, sizeof(Record))};
+}
+
+template <typename Record>
+void writeLibraryRecord(const RecordMoveTable<Record>& moves, const void* host, Record* library) {
+    writeLibraryRecord(moves.table, host, library);
+}
+
 // Moves every field library to host; host bytes no move names keep what they held.
 void readLibraryRecord(const MoveTable& table, const void* library, void* host);
 

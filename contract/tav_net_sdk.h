@@ -100,6 +100,68 @@ static_assert(offsetof(TAV_NET_LOG, struTime) == 8);
 static_assert(offsetof(TAV_NET_LOG, szText) == 32);
 static_assert(sizeof(TAV_NET_LOG) == 64);
 
+// The payload of message 4096, an event: 100 bytes.
+struct TAV_NET_EVENT {
+    uint16_t wEvent0;
+    uint16_t wEvent2;
+    uint8_t byEvent4[32];
+    uint8_t byEvent36[32];
+    uint8_t byEvent68[16];
+    uint8_t byEvent84[16];
+};
+static_assert(offsetof(TAV_NET_EVENT, wEvent0) == 0);
+static_assert(offsetof(TAV_NET_EVENT, wEvent2) == 2);
+static_assert(offsetof(TAV_NET_EVENT, byEvent4) == 4);
+static_assert(offsetof(TAV_NET_EVENT, byEvent36) == 36);
+static_assert(offsetof(TAV_NET_EVENT, byEvent68) == 68);
+static_assert(offsetof(TAV_NET_EVENT, byEvent84) == 84);
+static_assert(sizeof(TAV_NET_EVENT) == 100);
+
+// The payload of message 4098: six 32-bit words.
+struct TAV_NET_MSG_1002 {
+    uint32_t dwWord[6];
+};
+static_assert(sizeof(TAV_NET_MSG_1002) == 24);
+
+// Records in the layout of the host's record of the same purpose (its fields and offsets), at
+// the library's own size; the bytes are moved by the adapter's tables.
+// The 3G record of message 4102 and of KvrNet3GConnect.
+struct TAV_NET_3G_CONFIG {
+    uint8_t byData[184];
+};
+// One wifi network: 30 of them make message 4103; one is the request of KvrNetWifiConnect.
+struct TAV_NET_WIFI_PARM {
+    uint8_t byData[112];
+};
+struct TAV_NET_PING {
+    uint8_t byData[28];
+};
+struct TAV_NET_EMAIL_TEST {
+    uint8_t byData[340];
+};
+// Byte-packed in the host's layout: its 32-bit value at 99 is unaligned.
+struct TAV_NET_UPDATEDEV {
+    uint8_t byData[104];
+};
+// The library reads nine bytes; the first four carry the host's record.
+struct TAV_NET_MANUAL_CAPTURE {
+    uint8_t byData[9];
+};
+struct TAV_NET_HARDDISK {
+    uint8_t byData[16];
+};
+struct TAV_NET_PPPOE {
+    uint8_t byData[88];
+};
+static_assert(sizeof(TAV_NET_3G_CONFIG) == 184);
+static_assert(sizeof(TAV_NET_WIFI_PARM) == 112);
+static_assert(sizeof(TAV_NET_PING) == 28);
+static_assert(sizeof(TAV_NET_EMAIL_TEST) == 340);
+static_assert(sizeof(TAV_NET_UPDATEDEV) == 104);
+static_assert(sizeof(TAV_NET_MANUAL_CAPTURE) == 9);
+static_assert(sizeof(TAV_NET_HARDDISK) == 16);
+static_assert(sizeof(TAV_NET_PPPOE) == 88);
+
 // The library's notification function: (handle, message number, payload, payload length).
 typedef void (*TavNetMessageFunc)(long lHandle, long lType, char* pBuf, unsigned long dwLen);
 
@@ -129,15 +191,15 @@ SDK_API int SDK_CALL KvrNetFindNextLog(long find, TAV_NET_LOG* log);
 
 // Maintenance requests; each record has the layout of the host record it is built from. Results
 // arrive later as notifications.
-SDK_API int SDK_CALL KvrNetDevPing(long handle, void* ping);
-SDK_API int SDK_CALL KvrNetEmailTest(long handle, void* email);
-SDK_API int SDK_CALL KvrNetUpdateDevNetPara(void* update);
-SDK_API int SDK_CALL KvrNetManualCapture(long handle, void* capture, int value);
-SDK_API int SDK_CALL KvrNetHardDiskFormat(long handle, void* disk);
+SDK_API int SDK_CALL KvrNetDevPing(long handle, TAV_NET_PING* ping);
+SDK_API int SDK_CALL KvrNetEmailTest(long handle, TAV_NET_EMAIL_TEST* email);
+SDK_API int SDK_CALL KvrNetUpdateDevNetPara(TAV_NET_UPDATEDEV* update);
+SDK_API int SDK_CALL KvrNetManualCapture(long handle, TAV_NET_MANUAL_CAPTURE* capture, int value);
+SDK_API int SDK_CALL KvrNetHardDiskFormat(long handle, TAV_NET_HARDDISK* disk);
 SDK_API int SDK_CALL KvrNetWifiSearch(long handle);
-SDK_API int SDK_CALL KvrNetWifiConnect(long handle, void* wifi);
-SDK_API int SDK_CALL KvrNet3GConnect(long handle, void* config);
-SDK_API int SDK_CALL KvrNetPPPOEConnect(long handle, void* config);
+SDK_API int SDK_CALL KvrNetWifiConnect(long handle, TAV_NET_WIFI_PARM* wifi);
+SDK_API int SDK_CALL KvrNet3GConnect(long handle, TAV_NET_3G_CONFIG* config);
+SDK_API int SDK_CALL KvrNetPPPOEConnect(long handle, TAV_NET_PPPOE* config);
 
 KVR_NET_FORWARDED_CALLS(KVR_DECLARE_LIBRARY_FUNCTION)
 TAV_NET_FORWARDED_CALLS(KVR_DECLARE_LIBRARY_FUNCTION)

@@ -2,6 +2,7 @@
 
 #include "contract/config_records.h"
 #include "contract/host_messages.h"
+#include "contract/tav_net_sdk.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr MoveKind B = MoveKind::Block;
 
 // {host offset, host width, library offset, library width, kind}: each field stays at its
 // offset; the bytes no move names stay zero in the host payload.
-const FieldMove kEventMoves[] = {
+constexpr FieldMove kEventMoves[] = {
     {0, 2, 0, 2, V},     // wEvent0
     {2, 2, 2, 2, V},     // wEvent2
     {4, 32, 4, 32, B},   // szEvent4
@@ -19,12 +20,12 @@ const FieldMove kEventMoves[] = {
     {84, 16, 84, 16, B}, // szEvent84
 };
 
-const FieldMove kMessage1002Moves[] = {
+constexpr FieldMove kMessage1002Moves[] = {
     {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},
     {12, 4, 12, 4, V}, {16, 4, 16, 4, V}, {20, 4, 20, 4, V},
 };
 
-const FieldMove k3GMoves[] = {
+constexpr FieldMove k3GMoves[] = {
     {0, 32, 0, 32, B},     // byCfg0
     {32, 32, 32, 32, B},   // byCfg32
     {64, 32, 64, 32, B},   // byCfg64
@@ -39,7 +40,7 @@ const FieldMove k3GMoves[] = {
 };
 
 // byCfg105 and bytes 107-111 of every record stay zero.
-const FieldMove kWifiRecordMoves[] = {
+constexpr FieldMove kWifiRecordMoves[] = {
     {0, 48, 0, 48, B},   // szCfg0, szCfg16, szCfg32
     {48, 4, 48, 4, V},   // dwCfg48
     {52, 1, 52, 1, V},   // byCfg52
@@ -48,25 +49,41 @@ const FieldMove kWifiRecordMoves[] = {
     {106, 1, 106, 1, V}, // byCfg106
 };
 
-const MoveTable kEventTable =
-    makeMoveTable("freshdev message 4096", kEventMoves, sizeof(QUORVIN_KVR_NET_EVENT_INFO), 100);
-const MoveTable kMessage1002Table = makeMoveTable("freshdev message 4098", kMessage1002Moves,
-                                                  sizeof(QUORVIN_KVR_NET_MSG_1002_INFO), 24);
-const MoveTable k3GTable =
+constexpr MoveTable kEventTable =
+    makeMoveTable("freshdev message 4096", kEventMoves, sizeof(QUORVIN_KVR_NET_EVENT_INFO),
+                  sizeof(TAV_NET_EVENT));
+constexpr MoveTable kMessage1002Table =
+    makeMoveTable("freshdev message 4098", kMessage1002Moves, sizeof(QUORVIN_KVR_NET_MSG_1002_INFO),
+                  sizeof(TAV_NET_MSG_1002));
+constexpr MoveTable k3GTable =
     makeMoveTable("freshdev message 4102", k3GMoves, sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG),
-                  sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
-const MoveTable kWifiRecordTable =
+                  sizeof(TAV_NET_3G_CONFIG));
+constexpr MoveTable kWifiRecordTable =
     makeMoveTable("freshdev message 4103", kWifiRecordMoves, sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO),
-                  sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
+                  sizeof(TAV_NET_WIFI_PARM));
 
 } // namespace
 
-const TranslatedMessage kFreshdevTranslatedMessages[4] = {
+constexpr TranslatedMessage kFreshdevTranslatedMessages[4] = {
     {KVR_NET_MSG_EVENT, &kEventTable, 1},
     {KVR_NET_MSG_1002, &kMessage1002Table, 1},
     {KVR_NET_MSG_3G_INFO, &k3GTable, 1},
-    {KVR_NET_MSG_WIFI_LIST, &kWifiRecordTable, 30},
+    {KVR_NET_MSG_WIFI_LIST, &kWifiRecordTable, kWifiListRecords},
 };
+
+namespace {
+
+constexpr bool everyPayloadFits() {
+    for (const TranslatedMessage& message : kFreshdevTranslatedMessages) {
+        if (message.moves->hostSize * message.records > kLargestTranslatedPayload) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyPayloadFits(), "the translator's buffer holds every host payload");
+
+} // namespace
 
 const TranslatedMessage* findTranslatedMessage(long number) {
     for (const TranslatedMessage& message : kFreshdevTranslatedMessages) {

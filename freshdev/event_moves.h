@@ -3,13 +3,23 @@
 
 #include <cstddef>
 
+#include "contract/config_records.h"
 #include "contract/field_moves.h"
 
 struct TranslatedMessage {
     long number;
     const MoveTable* moves; // one record's moves, library to host
-    size_t records;         // consecutive records of moves.hostSize bytes on both sides
+    // Consecutive records: moves->librarySize bytes apart in the library's payload,
+    // moves->hostSize bytes apart in the host's.
+    size_t records;
 };
+
+// Message 4103 lists this many wifi networks.
+constexpr size_t kWifiListRecords = 30;
+
+// The largest host payload of a translated message, the wifi list; every row fits in it.
+constexpr size_t kLargestTranslatedPayload =
+    kWifiListRecords * sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO);
 
 // The row for a message number, or null when the message passes unchanged.
 const TranslatedMessage* findTranslatedMessage(long number);

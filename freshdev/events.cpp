@@ -9,9 +9,6 @@
 
 namespace {
 
-// The largest host payload: the list of 30 wifi records.
-constexpr size_t kLargestPayload = 3360;
-
 // The library bytes the moves read; a shorter notification is dropped, never read past.
 size_t libraryBytesRead(const TranslatedMessage& message) {
     return (message.records - 1) * message.moves->librarySize + libraryExtent(*message.moves);
@@ -22,27 +19,26 @@ void deliverTranslated(MessageCallBack callback, long handle, const TranslatedMe
     if (payload == nullptr || length < libraryBytesRead(message)) {
         return;
     }
-    const size_t recordSize = message.moves->hostSize;
-    const size_t hostLength = recordSize * message.records;
-    if (hostLength > kLargestPayload) {
-        return;
-    }
+    const size_t hostSize = message.moves->hostSize;
+    const size_t hostLength = hostSize * message.records; // fits: checked where the rows are
     // Built on this thread's stack: concurrent notifications never share a buffer.
-    alignas(4) char buffer[kLargestPayload];
+    alignas(4) char buffer[kLargestTranslatedPayload];
     std::memset(buffer, 0, hostLength);
     for (size_t record = 0; record < message.records; ++record) {
         readLibraryRecord(*message.moves, payload + record * message.moves->librarySize,
-                          buffer + record * recordSize);
+                          buffer + record * hostSize);
     }
     callback(handle, message.number, buffer, static_cast<unsigned long>(hostLength));
 }
 
-void translateNotification(long handle, long number, char* payload, unsigned long length) {
+} // namespace
+
+void freshdevTranslateNotification(long handle, long number, char* payload, unsigned long length) {
     CQuorvinNewDev* adapter = freshdevProcess().instance;
     if (adapter == nullptr) {
         return;
     }
-    MessageCallBack callback = adapter->hostCallback();
+    MessageCallBack callback = __atomic_load_n(&adapter->m_callback, __ATOMIC_SEQ_CST);
     if (callback == nullptr) {
         return;
     }
@@ -54,9 +50,7 @@ void translateNotification(long handle, long number, char* payload, unsigned lon
     deliverTranslated(callback, handle, *message, payload, length);
 }
 
-} // namespace
-
 int CQuorvinNewDev::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
     __atomic_store_n(&m_callback, callback, __ATOMIC_SEQ_CST);
-    return KvrNetSetCallback(translateNotification);
+    return KvrNetSetCallback(freshdevTranslateNotification);
 }

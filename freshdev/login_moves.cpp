@@ -2,6 +2,7 @@
 
 #include "contract/host_records.h"
 #include "contract/tav_net_sdk.h"
+#include "freshdev/date_time_move.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const FieldMove kMoves[] = {
     {92, 2, 68, 2, V},     // wInfo92
     {94, 2, 70, 2, V},     // wInfo94
     {96, 8, 72, 8, B},     // byInfo96 .. byInfo103
-    {104, 24, 80, 24, B},  // struInfoTime, year to second; dwExtra stays 0
+    dateTimeMove(104, 80), // struInfoTime
     {132, 2, 104, 2, V},   // wInfo132
     {134, 2, 106, 2, V},   // wInfo134
     {136, 2, 108, 2, V},   // wInfo136

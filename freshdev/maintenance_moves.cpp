@@ -2,6 +2,7 @@
 
 #include "contract/config_records.h"
 #include "contract/host_records.h"
+#include "contract/tav_net_sdk.h"
 
 namespace {
 
@@ -83,19 +84,26 @@ const FieldMove kPppoeConnect[] = {
 
 } // namespace
 
-const MoveTable kFreshdevPingMoves =
-    makeMoveTable("freshdev ping", kPing, sizeof(QUORVIN_KVR_NET_PING_INFO), 28);
-const MoveTable kFreshdevEmailTestMoves =
-    makeMoveTable("freshdev e-mail test", kEmailTest, sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG), 340);
-const MoveTable kFreshdevNetworkUpdateMoves = makeMoveTable(
-    "freshdev network update", kNetworkUpdate, sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO), 104);
-const MoveTable kFreshdevManualCaptureMoves = makeMoveTable(
-    "freshdev manual capture", kManualCapture, sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO), 9);
-const MoveTable kFreshdevDiskFormatMoves =
-    makeMoveTable("freshdev disk format", kDiskFormat, sizeof(QUORVIN_KVR_NET_HARDDISK), 16);
-const MoveTable kFreshdevWifiConnectMoves = makeMoveTable(
-    "freshdev wifi connect", kWifiConnect, sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), 112);
-const MoveTable kFreshdev3GConnectMoves =
-    makeMoveTable("freshdev 3G connect", k3GConnect, sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), 184);
-const MoveTable kFreshdevPppoeConnectMoves = makeMoveTable(
-    "freshdev PPPoE connect", kPppoeConnect, sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG), 88);
+const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves =
+    makeRecordMoveTable<TAV_NET_PING>("freshdev ping", kPing, sizeof(QUORVIN_KVR_NET_PING_INFO));
+const RecordMoveTable<TAV_NET_EMAIL_TEST> kFreshdevEmailTestMoves =
+    makeRecordMoveTable<TAV_NET_EMAIL_TEST>("freshdev e-mail test", kEmailTest,
+                                            sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG));
+const RecordMoveTable<TAV_NET_UPDATEDEV> kFreshdevNetworkUpdateMoves =
+    makeRecordMoveTable<TAV_NET_UPDATEDEV>("freshdev network update", kNetworkUpdate,
+                                           sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO));
+const RecordMoveTable<TAV_NET_MANUAL_CAPTURE> kFreshdevManualCaptureMoves =
+    makeRecordMoveTable<TAV_NET_MANUAL_CAPTURE>("freshdev manual capture", kManualCapture,
+                                                sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO));
+const RecordMoveTable<TAV_NET_HARDDISK> kFreshdevDiskFormatMoves =
+    makeRecordMoveTable<TAV_NET_HARDDISK>("freshdev disk format", kDiskFormat,
+                                          sizeof(QUORVIN_KVR_NET_HARDDISK));
+const RecordMoveTable<TAV_NET_WIFI_PARM> kFreshdevWifiConnectMoves =
+    makeRecordMoveTable<TAV_NET_WIFI_PARM>("freshdev wifi connect", kWifiConnect,
+                                           sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
+const RecordMoveTable<TAV_NET_3G_CONFIG> kFreshdev3GConnectMoves =
+    makeRecordMoveTable<TAV_NET_3G_CONFIG>("freshdev 3G connect", k3GConnect,
+                                           sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
+const RecordMoveTable<TAV_NET_PPPOE> kFreshdevPppoeConnectMoves =
+    makeRecordMoveTable<TAV_NET_PPPOE>("freshdev PPPoE connect", kPppoeConnect,
+                                       sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG));

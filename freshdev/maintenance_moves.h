@@ -2,15 +2,13 @@
 #pragma once
 
 #include "contract/field_moves.h"
+#include "contract/tav_net_sdk.h"
 
-extern const MoveTable kFreshdevPingMoves;
-extern const MoveTable kFreshdevEmailTestMoves;
-extern const MoveTable kFreshdevNetworkUpdateMoves;
-extern const MoveTable kFreshdevManualCaptureMoves;
-extern const MoveTable kFreshdevDiskFormatMoves;
-extern const MoveTable kFreshdevWifiConnectMoves;
-extern const MoveTable kFreshdev3GConnectMoves;
-extern const MoveTable kFreshdevPppoeConnectMoves;
-
-// The largest library request record, for the call-local buffer that holds one.
-constexpr size_t kLargestMaintenanceRecord = 340;
+extern const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves;
+extern const RecordMoveTable<TAV_NET_EMAIL_TEST> kFreshdevEmailTestMoves;
+extern const RecordMoveTable<TAV_NET_UPDATEDEV> kFreshdevNetworkUpdateMoves;
+extern const RecordMoveTable<TAV_NET_MANUAL_CAPTURE> kFreshdevManualCaptureMoves;
+extern const RecordMoveTable<TAV_NET_HARDDISK> kFreshdevDiskFormatMoves;
+extern const RecordMoveTable<TAV_NET_WIFI_PARM> kFreshdevWifiConnectMoves;
+extern const RecordMoveTable<TAV_NET_3G_CONFIG> kFreshdev3GConnectMoves;
+extern const RecordMoveTable<TAV_NET_PPPOE> kFreshdevPppoeConnectMoves;

@@ -14,14 +14,14 @@ const MoveTable* const kFreshdevMoveTables[] = {
     &kFreshdevDateTimeMoves,
     &kFreshdevFileMoves,
     &kFreshdevLogMoves,
-    &kFreshdevPingMoves,
-    &kFreshdevEmailTestMoves,
-    &kFreshdevNetworkUpdateMoves,
-    &kFreshdevManualCaptureMoves,
-    &kFreshdevDiskFormatMoves,
-    &kFreshdevWifiConnectMoves,
-    &kFreshdev3GConnectMoves,
-    &kFreshdevPppoeConnectMoves,
+    &kFreshdevPingMoves.table,
+    &kFreshdevEmailTestMoves.table,
+    &kFreshdevNetworkUpdateMoves.table,
+    &kFreshdevManualCaptureMoves.table,
+    &kFreshdevDiskFormatMoves.table,
+    &kFreshdevWifiConnectMoves.table,
+    &kFreshdev3GConnectMoves.table,
+    &kFreshdevPppoeConnectMoves.table,
 };
 
 const size_t kFreshdevMoveTableCount = sizeof(kFreshdevMoveTables) / sizeof(kFreshdevMoveTables[0]);

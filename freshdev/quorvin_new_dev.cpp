@@ -68,10 +68,6 @@ int CQuorvinNewDev::IsSurportSubStream() {
     return 1;
 }
 
-MessageCallBack CQuorvinNewDev::hostCallback() const {
-    return __atomic_load_n(&m_callback, __ATOMIC_SEQ_CST);
-}
-
 extern "C" DevicePlugin* CreateDevicePlugin() {
     return new CQuorvinNewDev();
 }

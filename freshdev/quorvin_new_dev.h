@@ -84,10 +84,10 @@ public:
     const SDK_NTP* GetNTP(long& count) override;
     int IsSurportSubStream() override;
 
-    // The host callback most recently registered, or none.
-    MessageCallBack hostCallback() const;
-
 private:
+    // The library's notifications reach the host callback through it.
+    friend void freshdevTranslateNotification(long handle, long number, char* payload,
+                                              unsigned long length);
     friend struct ClassLayoutCheck; // a test holds these offsets against the DLL's
 
     MessageCallBack m_callback; // atomic access only: notification threads read it

@@ -8,6 +8,46 @@ namespace {
 
 const char kRelayClass[] = "dll_dialog_modleless";
 
+LRESULT CALLBACK relayFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK relayDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (wParam != IDOK) {
+            return FALSE;
+        }
+        DestroyWindow(dialog);
+        PostQuitMessage(0);
+        return TRUE;
+    case WM_DESTROY: {
+        HWND frame = freshdevProcess().relayFrame;
+        if (frame != nullptr) {
+            SendMessageA(frame, WM_DESTROY, 0, 0);
+        }
+        PostQuitMessage(0);
+        return FALSE;
+    }
+    case KVR_RELAY_MESSAGE: {
+        // Before the host has named a window there is nobody to relay to.
+        HWND host = freshdevProcess().hostWindow;
+        if (host != nullptr) {
+            PostMessageA(host, freshdevProcess().hostMessage, wParam, lParam);
+        }
+        return FALSE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
 bool registerRelayClass(HINSTANCE module) {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -51,45 +91,5 @@ void endRelayDialog() {
     HWND dialog = freshdevProcess().relayDialog.exchange(nullptr);
     if (dialog != nullptr) {
         SendMessageA(dialog, WM_DESTROY, 0, 0);
-    }
-}
-
-LRESULT CALLBACK relayFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-INT_PTR CALLBACK relayDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        return TRUE;
-    case WM_COMMAND:
-        if (wParam != IDOK) {
-            return FALSE;
-        }
-        DestroyWindow(dialog);
-        PostQuitMessage(0);
-        return TRUE;
-    case WM_DESTROY: {
-        HWND frame = freshdevProcess().relayFrame;
-        if (frame != nullptr) {
-            SendMessageA(frame, WM_DESTROY, 0, 0);
-        }
-        PostQuitMessage(0);
-        return FALSE;
-    }
-    case KVR_RELAY_MESSAGE: {
-        // Before the host has named a window there is nobody to relay to.
-        HWND host = freshdevProcess().hostWindow;
-        if (host != nullptr) {
-            PostMessageA(host, freshdevProcess().hostMessage, wParam, lParam);
-        }
-        return FALSE;
-    }
-    default:
-        return FALSE;
     }
 }

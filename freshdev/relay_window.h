@@ -8,7 +8,3 @@ constexpr int kRelayDialogResource = 101;
 
 // Ends the relay thread's message loop, if InitDialog made a dialog.
 void endRelayDialog();
-
-// The procedures, visible for the tests that drive them directly.
-LRESULT CALLBACK relayFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK relayDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

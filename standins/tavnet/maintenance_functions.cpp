@@ -3,55 +3,45 @@
 #include "contract/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
+#include "standins/common/world.h"
 
-namespace {
+// What the simulated recorder reports is made in the library's records.
+static_assert(kWifiRecordSize == sizeof(TAV_NET_WIFI_PARM));
+static_assert(kCellularRecordSize == sizeof(TAV_NET_3G_CONFIG));
 
-// Sizes of the library's request records.
-constexpr size_t kPingSize = 28;
-constexpr size_t kEmailSize = 340;
-constexpr size_t kNetworkUpdateSize = 104;
-constexpr size_t kManualCaptureSize = 9;
-constexpr size_t kDiskFormatSize = 16;
-constexpr size_t kWifiSize = 112;
-constexpr size_t kCellularSize = 184;
-constexpr size_t kPppoeSize = 88;
-
-} // namespace
-
-SDK_API int SDK_CALL KvrNetDevPing(long handle, void* ping) {
+SDK_API int SDK_CALL KvrNetDevPing(long handle, TAV_NET_PING* ping) {
     return answerRequest(standinLibrary(), "KvrNetDevPing", loggedArgs(handle, ping), "ping", ping,
-                         kPingSize);
+                         sizeof(*ping));
 }
 
-SDK_API int SDK_CALL KvrNetEmailTest(long handle, void* email) {
+SDK_API int SDK_CALL KvrNetEmailTest(long handle, TAV_NET_EMAIL_TEST* email) {
     return answerRequest(standinLibrary(), "KvrNetEmailTest", loggedArgs(handle, email), "email",
-                         email, kEmailSize);
+                         email, sizeof(*email));
 }
 
-SDK_API int SDK_CALL KvrNetUpdateDevNetPara(void* update) {
+SDK_API int SDK_CALL KvrNetUpdateDevNetPara(TAV_NET_UPDATEDEV* update) {
     return answerRequest(standinLibrary(), "KvrNetUpdateDevNetPara", loggedArgs(update), "update",
-                         update, kNetworkUpdateSize);
+                         update, sizeof(*update));
 }
 
-SDK_API int SDK_CALL KvrNetManualCapture(long handle, void* capture, int value) {
+SDK_API int SDK_CALL KvrNetManualCapture(long handle, TAV_NET_MANUAL_CAPTURE* capture, int value) {
     return answerRequest(standinLibrary(), "KvrNetManualCapture",
-                         loggedArgs(handle, capture, value), "capture", capture,
-                         kManualCaptureSize);
+                         loggedArgs(handle, capture, value), "capture", capture, sizeof(*capture));
 }
 
-SDK_API int SDK_CALL KvrNetHardDiskFormat(long handle, void* disk) {
+SDK_API int SDK_CALL KvrNetHardDiskFormat(long handle, TAV_NET_HARDDISK* disk) {
     return answerRequest(standinLibrary(), "KvrNetHardDiskFormat", loggedArgs(handle, disk), "disk",
-                         disk, kDiskFormatSize);
+                         disk, sizeof(*disk));
 }
 
-SDK_API int SDK_CALL KvrNetWifiConnect(long handle, void* wifi) {
+SDK_API int SDK_CALL KvrNetWifiConnect(long handle, TAV_NET_WIFI_PARM* wifi) {
     return answerRequest(standinLibrary(), "KvrNetWifiConnect", loggedArgs(handle, wifi), "wifi",
-                         wifi, kWifiSize);
+                         wifi, sizeof(*wifi));
 }
 
-SDK_API int SDK_CALL KvrNetPPPOEConnect(long handle, void* config) {
+SDK_API int SDK_CALL KvrNetPPPOEConnect(long handle, TAV_NET_PPPOE* config) {
     return answerRequest(standinLibrary(), "KvrNetPPPOEConnect", loggedArgs(handle, config),
-                         "pppoe", config, kPppoeSize);
+                         "pppoe", config, sizeof(*config));
 }
 
 SDK_API int SDK_CALL KvrNetWifiSearch(long handle) {
@@ -60,11 +50,11 @@ SDK_API int SDK_CALL KvrNetWifiSearch(long handle) {
     return scriptedOr<int>(answer, [&] { return reportWifiList(library, handle); });
 }
 
-SDK_API int SDK_CALL KvrNet3GConnect(long handle, void* config) {
+SDK_API int SDK_CALL KvrNet3GConnect(long handle, TAV_NET_3G_CONFIG* config) {
     Library& library = standinLibrary();
     CallRecord call{"KvrNet3GConnect", loggedArgs(handle, config), {}};
     if (config != nullptr) {
-        call.addBytes("cellular", config, kCellularSize);
+        call.addBytes("cellular", config, sizeof(*config));
     }
     Answer answer = beginCall(library, std::move(call));
     return scriptedOr<int>(answer, [&] { return reportCellularStatus(library, handle); });

@@ -60,6 +60,11 @@ struct RecordCase {
     std::function<void(uint8_t* record)> call;
 };
 
+// The bytes a case hands over, as the library record the function takes.
+template <typename Record> Record* as(uint8_t* bytes) {
+    return reinterpret_cast<Record*>(bytes);
+}
+
 TEST_F(CallLogTest, RecordsAreCopiedAsTheCallSawThemAndNoFurther) {
     const RecordCase cases[] = {
         {"KvrNetRealPlay", "preview", 12,
@@ -80,14 +85,21 @@ TEST_F(CallLogTest, RecordsAreCopiedAsTheCallSawThemAndNoFurther) {
              KvrNetFindLog(1, 0, time - 1, time);
          }},
         {"KvrNetSetConfig", "record", 37, [](uint8_t* r) { KvrNetSetConfig(1, 0x1002, 0, r, 37); }},
-        {"KvrNetDevPing", "ping", 28, [](uint8_t* r) { KvrNetDevPing(1, r); }},
-        {"KvrNetEmailTest", "email", 340, [](uint8_t* r) { KvrNetEmailTest(1, r); }},
-        {"KvrNetUpdateDevNetPara", "update", 104, [](uint8_t* r) { KvrNetUpdateDevNetPara(r); }},
-        {"KvrNetManualCapture", "capture", 9, [](uint8_t* r) { KvrNetManualCapture(1, r, 3); }},
-        {"KvrNetHardDiskFormat", "disk", 16, [](uint8_t* r) { KvrNetHardDiskFormat(1, r); }},
-        {"KvrNetWifiConnect", "wifi", 112, [](uint8_t* r) { KvrNetWifiConnect(1, r); }},
-        {"KvrNet3GConnect", "cellular", 184, [](uint8_t* r) { KvrNet3GConnect(1, r); }},
-        {"KvrNetPPPOEConnect", "pppoe", 88, [](uint8_t* r) { KvrNetPPPOEConnect(1, r); }},
+        {"KvrNetDevPing", "ping", 28, [](uint8_t* r) { KvrNetDevPing(1, as<TAV_NET_PING>(r)); }},
+        {"KvrNetEmailTest", "email", 340,
+         [](uint8_t* r) { KvrNetEmailTest(1, as<TAV_NET_EMAIL_TEST>(r)); }},
+        {"KvrNetUpdateDevNetPara", "update", 104,
+         [](uint8_t* r) { KvrNetUpdateDevNetPara(as<TAV_NET_UPDATEDEV>(r)); }},
+        {"KvrNetManualCapture", "capture", 9,
+         [](uint8_t* r) { KvrNetManualCapture(1, as<TAV_NET_MANUAL_CAPTURE>(r), 3); }},
+        {"KvrNetHardDiskFormat", "disk", 16,
+         [](uint8_t* r) { KvrNetHardDiskFormat(1, as<TAV_NET_HARDDISK>(r)); }},
+        {"KvrNetWifiConnect", "wifi", 112,
+         [](uint8_t* r) { KvrNetWifiConnect(1, as<TAV_NET_WIFI_PARM>(r)); }},
+        {"KvrNet3GConnect", "cellular", 184,
+         [](uint8_t* r) { KvrNet3GConnect(1, as<TAV_NET_3G_CONFIG>(r)); }},
+        {"KvrNetPPPOEConnect", "pppoe", 88,
+         [](uint8_t* r) { KvrNetPPPOEConnect(1, as<TAV_NET_PPPOE>(r)); }},
     };
     for (const RecordCase& row : cases) {
         SCOPED_TRACE(std::string(row.function) + " " + row.label);

@@ -182,8 +182,8 @@ TEST_F(NotificationTest, AWifiSearchReportsTheWorldsThirtyNetworksLater) {
 
 TEST_F(NotificationTest, AThreeGConnectionReportsTheWorldsStatusLater) {
     long handle = login();
-    uint8_t request[184] = {};
-    ASSERT_EQ(KvrNet3GConnect(handle, request), 1);
+    TAV_NET_3G_CONFIG request = {};
+    ASSERT_EQ(KvrNet3GConnect(handle, &request), 1);
     ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
 
     QUORVIN_KVR_NET_WIRELESS3GCONFIG expected{};
@@ -203,10 +203,10 @@ TEST_F(NotificationTest, AThreeGConnectionReportsTheWorldsStatusLater) {
 }
 
 TEST_F(NotificationTest, RequestsOfAnUnknownSessionReportNothing) {
-    uint8_t request[184] = {};
+    TAV_NET_3G_CONFIG request = {};
     EXPECT_EQ(KvrNetWifiSearch(999), 0);
     EXPECT_EQ(KvrNetGetLastError(), unsigned(KVR_STANDIN_ERROR_BAD_HANDLE));
-    EXPECT_EQ(KvrNet3GConnect(999, request), 0);
+    EXPECT_EQ(KvrNet3GConnect(999, &request), 0);
     EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
     EXPECT_TRUE(Inbox::all().empty());
     EXPECT_EQ(TavNetSdkCtl_RaiseAlarm(999, 1, 1, 0), 0);
