@@ -112,6 +112,13 @@ TEST_F(FreshdevEvents, TranslatedNumbersArriveInTheHostLayout) {
     }
 }
 
+TEST_F(FreshdevEvents, RegisteringReturnsTheLibrarysAnswer) {
+    for (long long answer : {0LL, 1LL, 9LL}) {
+        TavNetSdkCtl_SetResult("KvrNetSetCallback", answer);
+        EXPECT_EQ(plugin.Quorvin_KvrNetSetCallback(recordMessage), answer);
+    }
+}
+
 TEST_F(FreshdevEvents, OtherNumbersPassAsTheyCame) {
     plugin.Quorvin_KvrNetSetCallback(recordMessage);
     const Bytes bytes = distinctBytes(10);
@@ -201,4 +208,45 @@ TEST_F(FreshdevEvents, ConcurrentNotificationsEachSeeTheirOwnPayload) {
                 << "message from thread " << message.handle << " holds a foreign byte at " << i;
         }
     }
+}
+
+namespace {
+
+std::atomic<int> gOlderCalls{0};
+std::atomic<int> gNewerCalls{0};
+
+// Calls the translator the plug-in handed the library, as the library's own thread would.
+void notify(long translator) {
+    char payload[4] = {1, 2, 3, 4};
+    reinterpret_cast<TavNetMessageFunc>(static_cast<uintptr_t>(translator))(7, 5000, payload,
+                                                                            sizeof(payload));
+}
+
+long registeredTranslator() {
+    return long(TavNetSdkCtl_CallArg(TavNetSdkCtl_FindLastCall("KvrNetSetCallback"), 0));
+}
+
+} // namespace
+
+// Notifications find the most recently constructed object; destroying an older one leaves that
+// alone, destroying the newest leaves no object to find.
+TEST(FreshdevInstanceSlot, NotificationsFollowTheNewestObjectUntilItIsGone) {
+    kTavNet.reset();
+    gOlderCalls = 0;
+    gNewerCalls = 0;
+    auto* older = new CQuorvinNewDev();
+    older->Quorvin_KvrNetSetCallback([](long, long, char*, unsigned long) { ++gOlderCalls; });
+    auto* newer = new CQuorvinNewDev();
+    newer->Quorvin_KvrNetSetCallback([](long, long, char*, unsigned long) { ++gNewerCalls; });
+    const long translator = registeredTranslator();
+
+    notify(translator);
+    EXPECT_EQ(gNewerCalls, 1);
+    delete older;
+    notify(translator);
+    EXPECT_EQ(gNewerCalls, 2) << "destroying an older object took the newest one's messages";
+    delete newer;
+    notify(translator);
+    EXPECT_EQ(gNewerCalls, 2) << "a destroyed object still received messages";
+    EXPECT_EQ(gOlderCalls, 0);
 }

@@ -94,7 +94,30 @@ TEST_F(FreshdevLogin, FamilyByteBecomesDeviceKind) {
 
 TEST_F(FreshdevLogin, FailedLoginReturnsTheLibraryValueWithACleanRecord) {
     Bytes nothing(sizeof(TAV_NET_DEVICE_INFO), 0);
-    EXPECT_EQ(login(nothing, -1), Bytes(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0));
+    for (long long result : {-1LL, -7LL, 0LL}) {
+        long handle = 1;
+        EXPECT_EQ(login(nothing, result, &handle), Bytes(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0))
+            << result;
+        EXPECT_EQ(handle, result);
+    }
+}
+
+// Ports are 16-bit on the host's side and reach the library whole, the top of the range too.
+TEST_F(FreshdevLogin, PortsReachTheLibraryWhole) {
+    char address[] = "192.0.2.10";
+    char user[] = "admin";
+    char password[] = "secret";
+    char name[] = "recorder";
+    char found[32] = "";
+    QUORVIN_KVR_NET_DEVICE_INFO info;
+    for (unsigned short port : {1, 8000, 32767, 32768, 65535}) {
+        plugin.Quorvin_KvrNetLogin(address, port, user, password, &info);
+        EXPECT_EQ(TavNetSdkCtl_CallArg(TavNetSdkCtl_FindLastCall("KvrNetLogin"), 1), port);
+        plugin.Quorvin_KvrNetGetIPByDDNS(address, port, name, port, found);
+        const int call = TavNetSdkCtl_FindLastCall("KvrNetGetIPByDDNS");
+        EXPECT_EQ(TavNetSdkCtl_CallArg(call, 1), port);
+        EXPECT_EQ(TavNetSdkCtl_CallArg(call, 3), port);
+    }
 }
 
 TEST_F(FreshdevLogin, FullBlocksArriveWithoutTerminator) {

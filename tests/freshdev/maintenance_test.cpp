@@ -32,13 +32,17 @@ Bytes expectedLibrary(const Bytes& host, size_t librarySize, const std::vector<S
     return library;
 }
 
+// The library call's arguments: the handle first (none for the network update), the record,
+// and manual capture's value last.
 struct RequestCase {
     const char* function;
     const char* label;
     size_t hostSize;
     size_t librarySize;
     std::vector<Span> kept;
-    std::function<int(CQuorvinNewDev&, uint8_t*)> call;
+    std::function<int(CQuorvinNewDev&, long handle, uint8_t*)> call;
+    bool takesHandle = true;
+    int value = -1; // the value manual capture passes on, or none
 };
 
 const RequestCase kRequests[] = {
@@ -47,8 +51,8 @@ const RequestCase kRequests[] = {
      28,
      28,
      {{0, 28}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNetDevPing(4, reinterpret_cast<QUORVIN_KVR_NET_PING_INFO*>(r),
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNetDevPing(handle, reinterpret_cast<QUORVIN_KVR_NET_PING_INFO*>(r),
                                         countResult);
      }},
     {"KvrNetEmailTest",
@@ -56,63 +60,66 @@ const RequestCase kRequests[] = {
      340,
      340,
      {{0, 16}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNetEmailTest(4, reinterpret_cast<QUORVIN_KVR_NET_EMAIL_CONFIG*>(r),
-                                          countResult);
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNetEmailTest(
+             handle, reinterpret_cast<QUORVIN_KVR_NET_EMAIL_CONFIG*>(r), countResult);
      }},
     {"KvrNetUpdateDevNetPara",
      "update",
      104,
      104,
      {{0, 104}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
+     [](CQuorvinNewDev& p, long, uint8_t* r) {
          return p.Quorvin_KvrNetUpdateDevNetPara(
              reinterpret_cast<QUORVIN_KVR_NET_UPDATEDEV_INFO*>(r));
-     }},
+     },
+     false},
     {"KvrNetManualCapture",
      "capture",
      4,
      9,
      {{0, 4}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
          return p.Quorvin_KvrNetManualCapture(
-             4, reinterpret_cast<QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO*>(r), 3);
-     }},
+             handle, reinterpret_cast<QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO*>(r), 3);
+     },
+     true,
+     3},
     {"KvrNetHardDiskFormat",
      "disk",
      16,
      16,
      {{0, 16}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNetHardDiskFormat(4, reinterpret_cast<QUORVIN_KVR_NET_HARDDISK*>(r),
-                                               countResult);
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNetHardDiskFormat(
+             handle, reinterpret_cast<QUORVIN_KVR_NET_HARDDISK*>(r), countResult);
      }},
     {"KvrNetWifiConnect",
      "wifi",
      112,
      112,
      {{0, 107}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNetWifiConnect(4, reinterpret_cast<QUORVIN_KVR_NET_WIFI_PARM_INFO*>(r),
-                                            countResult);
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNetWifiConnect(
+             handle, reinterpret_cast<QUORVIN_KVR_NET_WIFI_PARM_INFO*>(r), countResult);
      }},
     {"KvrNet3GConnect",
      "cellular",
      184,
      184,
      {{0, 160}, {176, 178}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNet3GConnect(4, reinterpret_cast<QUORVIN_KVR_NET_WIRELESS3GCONFIG*>(r),
-                                          countResult);
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNet3GConnect(
+             handle, reinterpret_cast<QUORVIN_KVR_NET_WIRELESS3GCONFIG*>(r), countResult);
      }},
     {"KvrNetPPPOEConnect",
      "pppoe",
      88,
      88,
      {{0, 64}, {80, 88}},
-     [](CQuorvinNewDev& p, uint8_t* r) {
-         return p.Quorvin_KvrNetPPPOEConnect(4, reinterpret_cast<QUORVIN_KVR_NET_PPPOE_CONFIG*>(r),
-                                             countResult);
+     [](CQuorvinNewDev& p, long handle, uint8_t* r) {
+         return p.Quorvin_KvrNetPPPOEConnect(
+             handle, reinterpret_cast<QUORVIN_KVR_NET_PPPOE_CONFIG*>(r), countResult);
      }},
 };
 
@@ -137,13 +144,25 @@ protected:
 } // namespace
 
 TEST_F(FreshdevMaintenance, EachRequestSendsExactlyItsFields) {
+    long row = 0;
     for (const RequestCase& c : kRequests) {
+        const long handle = 40 + row;
+        const int result = int(700 + row++);
         Bytes host = distinctBytes(c.hostSize);
-        TavNetSdkCtl_SetResult(c.function, 55);
-        EXPECT_EQ(c.call(plugin, host.data()), 55) << c.function;
+        TavNetSdkCtl_SetResult(c.function, result);
+        EXPECT_EQ(c.call(plugin, handle, host.data()), result) << c.function;
         EXPECT_EQ(sentRecord(c.function, c.label, c.librarySize),
                   expectedLibrary(host, c.librarySize, c.kept))
             << c.function;
+        const int call = TavNetSdkCtl_FindLastCall(c.function);
+        EXPECT_EQ(TavNetSdkCtl_CallArgCount(call), (c.takesHandle ? 2 : 1) + (c.value >= 0 ? 1 : 0))
+            << c.function;
+        if (c.takesHandle) {
+            EXPECT_EQ(TavNetSdkCtl_CallArg(call, 0), handle) << c.function;
+        }
+        if (c.value >= 0) {
+            EXPECT_EQ(TavNetSdkCtl_CallArg(call, 2), c.value) << c.function;
+        }
     }
     TavNetSdkCtl_WaitDelivered(5000);
     EXPECT_EQ(gResultCalls, 0);

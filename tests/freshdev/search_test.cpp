@@ -121,6 +121,7 @@ TEST_F(FreshdevSearch, NextLogWritesTheHostRecordWhateverTheResult) {
     TavNetSdkCtl_SetResult("KvrNetFindNextLog", 6);
     TavNetSdkCtl_SetOutBytes("KvrNetFindNextLog", 1, &entry, sizeof(entry));
     EXPECT_EQ(plugin.Quorvin_KvrNetFindNextLog(3, &host), 6);
+    EXPECT_EQ(TavNetSdkCtl_CallArg(TavNetSdkCtl_FindLastCall("KvrNetFindNextLog"), 0), 3);
     EXPECT_EQ(host.wMajorType, 2);
     EXPECT_EQ(host.wMinorType, 0x2011);
     EXPECT_EQ(host.dwValue32, 9u);
