@@ -39,13 +39,13 @@ void writeLibraryRecord(const MoveTable& table, const void* host, void* library)
 
 // A table whose library side is the record type Record: writing through it takes a whole
 // Record, so the record a call builds always holds every byte the table clears and writes.
-template <typename Record> struct RecordMoveTable { MoveTable table; };
+template <typename Record> struct RecordMoveTable {
+    template <size_t Count>
+    constexpr RecordMoveTable(const char* name, const FieldMove (&moves)[Count], size_t hostSize)
+        : table(makeMoveTable(name, moves, hostSize, sizeof(Record))) {}
 
-template <typename Record, size_t Count>
-constexpr RecordMoveTable<Record>
-makeRecordMoveTable(const char* name, const FieldMove (&moves)[Count], size_t hostSize) {
-    return RecordMoveTable<Record>{makeMoveTable(name, moves, hostSize, sizeof(Record))};
-}
+    MoveTable table;
+};
 
 template <typename Record>
 void writeLibraryRecord(const RecordMoveTable<Record>& moves, const void* host, Record* library) {

@@ -84,26 +84,25 @@ const FieldMove kPppoeConnect[] = {
 
 } // namespace
 
-const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves =
-    makeRecordMoveTable<TAV_NET_PING>("freshdev ping", kPing, sizeof(QUORVIN_KVR_NET_PING_INFO));
-const RecordMoveTable<TAV_NET_EMAIL_TEST> kFreshdevEmailTestMoves =
-    makeRecordMoveTable<TAV_NET_EMAIL_TEST>("freshdev e-mail test", kEmailTest,
-                                            sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG));
-const RecordMoveTable<TAV_NET_UPDATEDEV> kFreshdevNetworkUpdateMoves =
-    makeRecordMoveTable<TAV_NET_UPDATEDEV>("freshdev network update", kNetworkUpdate,
-                                           sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO));
-const RecordMoveTable<TAV_NET_MANUAL_CAPTURE> kFreshdevManualCaptureMoves =
-    makeRecordMoveTable<TAV_NET_MANUAL_CAPTURE>("freshdev manual capture", kManualCapture,
-                                                sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO));
-const RecordMoveTable<TAV_NET_HARDDISK> kFreshdevDiskFormatMoves =
-    makeRecordMoveTable<TAV_NET_HARDDISK>("freshdev disk format", kDiskFormat,
-                                          sizeof(QUORVIN_KVR_NET_HARDDISK));
-const RecordMoveTable<TAV_NET_WIFI_PARM> kFreshdevWifiConnectMoves =
-    makeRecordMoveTable<TAV_NET_WIFI_PARM>("freshdev wifi connect", kWifiConnect,
-                                           sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
-const RecordMoveTable<TAV_NET_3G_CONFIG> kFreshdev3GConnectMoves =
-    makeRecordMoveTable<TAV_NET_3G_CONFIG>("freshdev 3G connect", k3GConnect,
-                                           sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
-const RecordMoveTable<TAV_NET_PPPOE> kFreshdevPppoeConnectMoves =
-    makeRecordMoveTable<TAV_NET_PPPOE>("freshdev PPPoE connect", kPppoeConnect,
-                                       sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG));
+const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves("freshdev ping", kPing,
+                                                       sizeof(QUORVIN_KVR_NET_PING_INFO));
+const RecordMoveTable<TAV_NET_EMAIL_TEST>
+    kFreshdevEmailTestMoves("freshdev e-mail test", kEmailTest,
+                            sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG));
+const RecordMoveTable<TAV_NET_UPDATEDEV>
+    kFreshdevNetworkUpdateMoves("freshdev network update", kNetworkUpdate,
+                                sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO));
+const RecordMoveTable<TAV_NET_MANUAL_CAPTURE>
+    kFreshdevManualCaptureMoves("freshdev manual capture", kManualCapture,
+                                sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO));
+const RecordMoveTable<TAV_NET_HARDDISK>
+    kFreshdevDiskFormatMoves("freshdev disk format", kDiskFormat, sizeof(QUORVIN_KVR_NET_HARDDISK));
+const RecordMoveTable<TAV_NET_WIFI_PARM>
+    kFreshdevWifiConnectMoves("freshdev wifi connect", kWifiConnect,
+                              sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
+const RecordMoveTable<TAV_NET_3G_CONFIG>
+    kFreshdev3GConnectMoves("freshdev 3G connect", k3GConnect,
+                            sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
+const RecordMoveTable<TAV_NET_PPPOE>
+    kFreshdevPppoeConnectMoves("freshdev PPPoE connect", kPppoeConnect,
+                               sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG));
