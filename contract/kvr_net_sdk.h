@@ -1,6 +1,6 @@
-// KvrNetSdk, the network library of old-generation recorders: the functions legacydev calls
-// and the library's own records. Its search and configuration calls come with the old-device
-// search and configuration work.
+// KvrNetSdk, the network library of old-generation recorders: the functions legacydev calls.
+// Its records are in kvr_old_records.h. Its configuration calls come with the old-device
+// configuration work.
 #pragma once
 
 #include <cstddef>
@@ -12,42 +12,7 @@
 #include "contract/host_records.h"
 #include "platform/win32.h"
 
-#pragma pack(push, 1)
-// The device description login fills; the adapter gives its fields no meaning.
-struct KVR_OLD_DEVICE_INFO {
-    uint8_t byValue0[6];
-    uint16_t wValue6;
-    uint16_t wValue8;
-    uint16_t wValue10;
-    uint8_t byValue12[8];
-    uint16_t wValue20;
-    uint16_t wValue22;
-    uint8_t byValue24[6];
-    uint16_t wValue30;
-    uint8_t byValue32;
-    uint8_t byUnused33[3];
-};
-#pragma pack(pop)
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, byValue0) == 0);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue6) == 6);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue8) == 8);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue10) == 10);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, byValue12) == 12);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue20) == 20);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue22) == 22);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, byValue24) == 24);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, wValue30) == 30);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, byValue32) == 32);
-static_assert(offsetof(KVR_OLD_DEVICE_INFO, byUnused33) == 33);
-static_assert(sizeof(KVR_OLD_DEVICE_INFO) == 36);
-
-// The live-view request: three 32-bit words, as in the new-generation library.
-struct KVR_OLD_PREVIEW {
-    uint32_t dwWord0;
-    uint32_t dwStream; // 1 main stream, 0x80000001 sub-stream
-    uint32_t dwWord8;
-};
-static_assert(sizeof(KVR_OLD_PREVIEW) == 12);
+#include "contract/kvr_old_records.h"
 
 // The library's event function: (source, event type, data, data length).
 typedef void (*KvrNetEventFunc)(long lSource, long lType, char* pData, unsigned long dwLen);
@@ -68,5 +33,13 @@ SDK_API int SDK_CALL KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long 
 SDK_API int SDK_CALL KvrNetRealPTZPreset(long realPlay, unsigned long command,
                                          unsigned long preset);
 SDK_API int SDK_CALL KvrNetRealPTZTrack(long realPlay, unsigned long command);
+
+// Search: 0 from a next call means no record was delivered.
+SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
+                                     KVR_OLD_TIME* start, KVR_OLD_TIME* end);
+SDK_API int SDK_CALL KvrNetFindNextFile(long find, KVR_OLD_FILE* file);
+SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME* start,
+                                    KVR_OLD_TIME* end);
+SDK_API int SDK_CALL KvrNetFindNextLog(long find, KVR_OLD_LOG* log);
 
 KVR_NET_FORWARDED_CALLS(KVR_DECLARE_LIBRARY_FUNCTION)
