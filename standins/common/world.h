@@ -39,7 +39,7 @@ struct LogEntry {
     uint16_t major = 0;
     uint16_t minor = 0;
     WorldTime time;
-    uint32_t value = 0;
+    uint32_t value = 0; // 0 on an old recorder: its library's log record has no value
     std::string text;
 };
 
@@ -49,8 +49,8 @@ struct Recorder {
     std::vector<Account> accounts;
     // The description login fills, in the library's own record layout.
     std::vector<uint8_t> description;
-    std::vector<Recording> recordings; // new generation only
-    std::vector<LogEntry> logs;        // new generation only
+    std::vector<Recording> recordings;
+    std::vector<LogEntry> logs;
 };
 
 constexpr size_t kNewDescriptionSize = 328;

@@ -64,22 +64,24 @@ bool readRecording(const std::string& value, Recording& recording, std::string& 
     return true;
 }
 
-// major type | minor type | time | value | text
-bool readLog(const std::string& value, LogEntry& entry, std::string& error) {
+// major type | minor type | time | value | text; without the value column when the library's
+// log record has no value (old generation).
+bool readLog(const std::string& value, bool withValue, LogEntry& entry, std::string& error) {
     std::vector<std::string> columns;
     int64_t major = 0;
     int64_t minor = 0;
     int64_t number = 0;
-    if (!columnsOf(value, 5, columns, error) || !parseNumber(columns[0], 2, major, error) ||
-        !parseNumber(columns[1], 2, minor, error) || !parseTime(columns[2], entry.time, error) ||
-        !parseNumber(columns[3], 4, number, error) ||
-        !checkText(columns[4], kLogTextWidth, error)) {
+    if (!columnsOf(value, withValue ? 5 : 4, columns, error) ||
+        !parseNumber(columns[0], 2, major, error) || !parseNumber(columns[1], 2, minor, error) ||
+        !parseTime(columns[2], entry.time, error) ||
+        (withValue && !parseNumber(columns[3], 4, number, error)) ||
+        !checkText(columns.back(), kLogTextWidth, error)) {
         return false;
     }
     entry.major = uint16_t(major);
     entry.minor = uint16_t(minor);
     entry.value = uint32_t(number);
-    entry.text = columns[4];
+    entry.text = columns.back();
     return true;
 }
 
@@ -174,13 +176,13 @@ private:
             recorder_->accounts.emplace_back();
             return readAccount(value, recorder_->accounts.back(), error);
         }
-        if (isNew && key == "recording") {
+        if (key == "recording") {
             recorder_->recordings.emplace_back();
             return readRecording(value, recorder_->recordings.back(), error);
         }
-        if (isNew && key == "log") {
+        if (key == "log") {
             recorder_->logs.emplace_back();
-            return readLog(value, recorder_->logs.back(), error);
+            return readLog(value, isNew, recorder_->logs.back(), error);
         }
         const RecordLayout& layout = isNew ? kNewDescriptionLayout : kOldDescriptionLayout;
         return recordKey(layout, recorder_->description.data(), key, value, error);

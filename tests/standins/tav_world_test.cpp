@@ -330,9 +330,9 @@ TEST_F(WorldTest, AWorldFileWithAnyFaultIsRefusedWhole) {
         {"no equals sign", "[wifi]\nnetwork\n"},
         {"short row", "[new-recorder]\naddress = 1.1.1.1\nport = 1\nlog = 1 | 2 | 2024-01-01 "
                       "00:00:00 | 3\n"},
-        {"recording on an old recorder", "[old-recorder]\naddress = 1.1.1.1\nport = 1\n"
-                                         "recording = 1 | 2024-01-01 00:00:00 | 2024-01-01 "
-                                         "00:00:01 | 1 | x\n"},
+        {"value column in an old recorder's log",
+         "[old-recorder]\naddress = 1.1.1.1\nport = 1\n"
+         "log = 1 | 0x2001 | 2024-01-01 00:00:00 | 0 | x\n"},
         {"account without user", "[old-recorder]\naddress = 1.1.1.1\nport = 1\naccount = | pw\n"},
     };
     for (const BadWorld& row : cases) {
