@@ -37,9 +37,11 @@ public:
     bool getConfig(long login, unsigned long command, long channel, void* record,
                    unsigned long size, unsigned long* returned);
 
+    // Searches answer in the records of the device's generation.
     // Recordings of `channel` (-1: every channel) that overlap start..end.
     long findFiles(long login, long channel, const WorldTime& start, const WorldTime& end);
-    // Log entries of major type `type` (0: every type) from start to end.
+    // Log entries from start to end of the major types `type` selects: new generation, one
+    // major type (0: every type); old generation, a bit set of major types (255: every type).
     long findLogs(long login, unsigned long type, const WorldTime& start, const WorldTime& end);
     // The next result of a search into a record of its size; false when none is left.
     bool nextResult(long find, void* record, size_t size);
