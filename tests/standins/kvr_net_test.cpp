@@ -1,36 +1,12 @@
 // The old-generation stand-ins: their own login record, calls and alarms.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "contract/kvr_net_sdk.h"
 #include "contract/play_sdk.h"
-#include "notification_inbox.h"
-#include "standins/kvrnet/control.h"
-#include "standins/kvrplay/control.h"
+#include "kvr_fixture.h"
 
 namespace {
-
-constexpr unsigned int kWaitMs = 10000;
-
-class KvrStandinTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        KvrNetSdkCtl_Reset();
-        KvrPlaySdkCtl_Reset();
-        Inbox::clear();
-    }
-    void TearDown() override { KvrNetCleanup(); }
-
-    // The built-in world's old recorder.
-    long login(KVR_OLD_DEVICE_INFO* info, const char* password = "old-test-pass") {
-        char address[] = "192.168.20.30";
-        char user[] = "admin";
-        return KvrNetLogin(address, 5000, user, const_cast<char*>(password), info);
-    }
-};
 
 TEST_F(KvrStandinTest, LoginFillsThe36ByteDescription) {
     KVR_OLD_DEVICE_INFO info;
