@@ -16,6 +16,19 @@
         return ::new (memory) Class();                                                             \
     }
 
+// The copy constructor, in memory the host allocated.
+#define KVR_MSVC_COPY_CONSTRUCTOR(Class)                                                           \
+    extern "C" KVR_THISCALL void* Class##_copy(void* memory, const Class* other) {                 \
+        return ::new (memory) Class(*other);                                                       \
+    }
+
+// Copy assignment, returning the object assigned to.
+#define KVR_MSVC_ASSIGNMENT(Class)                                                                 \
+    extern "C" KVR_THISCALL Class* Class##_assign(Class* self, const Class* other) {               \
+        *self = *other;                                                                            \
+        return self;                                                                               \
+    }
+
 // Destroys without freeing: what a host's explicit destructor call reaches.
 #define KVR_MSVC_DESTRUCTOR(Class)                                                                 \
     extern "C" KVR_THISCALL void Class##_destruct(Class* self) {                                   \

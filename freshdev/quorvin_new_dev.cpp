@@ -2,6 +2,7 @@
 #include "freshdev/quorvin_new_dev.h"
 
 #include "contract/play_sdk.h"
+#include "contract/preview_request.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/process_state.h"
 #include "freshdev/relay_window.h"
@@ -57,10 +58,7 @@ int CQuorvinNewDev::Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port,
 }
 
 long CQuorvinNewDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) {
-    TAV_NET_PREVIEW request;
-    request.dwWord0 = preview->dwValue0;
-    request.dwStream = preview->dwStreamFlag == 0 ? 1u : 0x80000001u;
-    request.dwWord8 = preview->dwValue12;
+    TAV_NET_PREVIEW request = previewRequest<TAV_NET_PREVIEW>(*preview);
     return KvrNetRealPlay(login, &request);
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -78,4 +79,20 @@ std::string pluginFileName(const std::string& name) {
 #else
     return "lib" + name + ".so";
 #endif
+}
+
+std::string programDirectory() {
+    char path[4096] = "";
+#if defined(_WIN32)
+    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
+#else
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+#endif
+    if (length <= 0 || size_t(length) >= sizeof(path)) {
+        return ".";
+    }
+    path[length] = 0;
+    const std::string program(path);
+    const size_t slash = program.find_last_of("/\\");
+    return slash == std::string::npos ? "." : program.substr(0, slash);
 }

@@ -27,3 +27,6 @@ private:
 
 // The file name of a plug-in on this system: "freshdev" gives libfreshdev.so or freshdev.dll.
 std::string pluginFileName(const std::string& name);
+
+// The folder of the running program, where the plug-ins are built beside it.
+std::string programDirectory();

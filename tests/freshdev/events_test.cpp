@@ -12,7 +12,7 @@
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
-#include "tests/freshdev/test_bytes.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
 

@@ -99,32 +99,27 @@ TEST_F(FreshdevFrame, RealPlayBuildsTheThreeWordRequest) {
     }
 }
 
-// Where the last call of a function stands among the calls of every library.
-long long lastPlayCall(const char* function) {
-    return TavPlaySdkCtl_CallSequence(TavPlaySdkCtl_FindLastCall(function));
-}
-long long lastNetCall(const char* function) {
-    return TavNetSdkCtl_CallSequence(TavNetSdkCtl_FindLastCall(function));
-}
-
 TEST_F(FreshdevFrame, LibrariesStartOnceAndStopOnEveryCleanUp) {
     {
         CQuorvinNewDev plugin;
         EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayStartup"), 1);
         EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetStartup"), 1);
         EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 0);
-        EXPECT_LT(lastPlayCall("KvrPlayStartup"), lastNetCall("KvrNetStartup"));
+        EXPECT_LT(kTavPlay.lastCallSequence("KvrPlayStartup"),
+                  kTavNet.lastCallSequence("KvrNetStartup"));
     }
     EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 1);
     EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayCleanup"), 1);
-    EXPECT_LT(lastNetCall("KvrNetCleanup"), lastPlayCall("KvrPlayCleanup"));
+    EXPECT_LT(kTavNet.lastCallSequence("KvrNetCleanup"),
+              kTavPlay.lastCallSequence("KvrPlayCleanup"));
 
     {
         CQuorvinNewDev plugin;
         plugin.Quorvin_KvrCleanUp();
         EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 2);
         EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayCleanup"), 2);
-        EXPECT_LT(lastNetCall("KvrNetCleanup"), lastPlayCall("KvrPlayCleanup"));
+        EXPECT_LT(kTavNet.lastCallSequence("KvrNetCleanup"),
+                  kTavPlay.lastCallSequence("KvrPlayCleanup"));
     }
     // Destruction stops them again after the host's clean-up.
     EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 3);

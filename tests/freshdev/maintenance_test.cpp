@@ -10,7 +10,7 @@
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
 #include "tests/freshdev/simulated_recorder.h"
-#include "tests/freshdev/test_bytes.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
 

@@ -5,89 +5,20 @@
 #include "platform/win32.h"
 #include "standins/tavnet/control.h"
 #include "standins/tavplay/control.h"
+#include "tests/msvc_abi/class_layout.h"
+#include "tests/msvc_abi/host_checks.h"
 #include "tests/msvc_abi/host_runtime.h"
-#include "tests/msvc_abi/message_boxes.h"
 #include "tests/msvc_abi/position_calls.h"
-
-#pragma clang diagnostic ignored "-Winvalid-offsetof"
-
-// The members' offsets as this compiler lays the class out.
-struct ClassLayoutCheck {
-    static Word callback() { return offsetof(CQuorvinNewDev, m_callback); }
-    static Word ddns() { return offsetof(CQuorvinNewDev, m_ddns); }
-    static Word ddnsProperty() { return offsetof(CQuorvinNewDev, m_ddnsProperty); }
-    static Word ntp() { return offsetof(CQuorvinNewDev, m_ntp); }
-};
 
 namespace {
 
 constexpr int64_t kAny = kNotCompared;
 
-// Every record and out-argument the operations get; large enough for any host record.
-alignas(8) unsigned char g_scratch[8192];
-char g_file[] = "C:\\records\\a.kvr";
-char g_text[] = "text";
-
-Word address(const void* pointer) {
-    return static_cast<Word>(reinterpret_cast<uintptr_t>(pointer));
-}
-
-// A forwarded operation: the words reach the library unchanged, its result comes back.
-PositionCall forward(int position, const StandinControl& library, const char* function, int count,
-                     Word w0 = 0, Word w1 = 0, Word w2 = 0, Word w3 = 0, Word w4 = 0, Word w5 = 0) {
-    const Word answer = 1000 + position;
-    PositionCall row = {
-        position, &library, function, {w0, w1, w2, w3, w4, w5}, count, {w0, w1, w2, w3, w4, w5},
-        count,    answer,   answer};
-    return row;
-}
-
-// A translated operation: the library function it reaches and the words it must see there.
-PositionCall translated(int position, const StandinControl& library, const char* function,
-                        int count, const Word (&words)[6], int sentCount,
-                        const int64_t (&sent)[6]) {
-    const Word answer = 1000 + position;
-    PositionCall row = {position, &library, function, {}, count, {}, sentCount, answer, answer};
-    for (int i = 0; i < 6; ++i) {
-        row.words[i] = words[i];
-        row.sent[i] = sent[i];
-    }
-    return row;
-}
-
-// An operation at its default: 0, and no library sees a call.
-PositionCall unsupported(int position, const char* name, int count) {
-    const Word p = address(g_scratch);
-    PositionCall row = {position, nullptr, name, {p, p, p, p, p, p}, count, {}, 0, 0, 0};
-    return row;
-}
-
-// The same row, with the operation's own result in place of the library's.
-PositionCall returning(PositionCall row, Word result) {
-    row.result = result;
-    return row;
-}
-
-struct HostMessage {
-    long handle;
-    long number;
-    unsigned long length;
-    int calls;
-};
-HostMessage g_message;
-
-void onMessage(long handle, long number, char*, unsigned long length) {
-    g_message.handle = handle;
-    g_message.number = number;
-    g_message.length = length;
-    ++g_message.calls;
-}
-
 void checkOperationsByPosition(void* plugin, const StandinControl& play,
                                const StandinControl& net) {
-    const Word s = address(g_scratch);
-    const Word file = address(g_file);
-    const Word text = address(g_text);
+    const Word s = scratchWord();
+    const Word file = fileWord();
+    const Word text = textWord();
     const PositionCall rows[] = {
         forward(4, play, "KvrPlayConvertToAviFile", 2, file, text),
         forward(5, play, "KvrPlayGetConvertAviFilePos", 1, 0x105),
@@ -217,20 +148,6 @@ void checkOperationsByPosition(void* plugin, const StandinControl& play,
     checkPositionCalls(plugin, rows, sizeof(rows) / sizeof(rows[0]), libraries, 2);
 }
 
-// Positions 1 and 2 show the box that names them.
-void checkMessageBoxes(void* plugin) {
-    const struct {
-        int position;
-        const char* text;
-    } boxes[] = {{1, "CQuorvinNewDev fun1()"}, {2, "CQuorvinNewDev fun2()"}};
-    for (const auto& box : boxes) {
-        char text[64];
-        check(callDismissingMessageBox(plugin, box.position, text, sizeof(text)) &&
-                  textsEqual(text, box.text),
-              box.text, static_cast<Word>(box.position), static_cast<Word>(box.position));
-    }
-}
-
 // The three operations with a float or a double: the value crosses in its own registers.
 void checkRealNumbers(void* plugin, const StandinControl& play) {
     const float quarter = 0.25f;
@@ -264,9 +181,9 @@ void checkTablesAndCallback(unsigned char* plugin, const StandinControl& net) {
         const char* what;
         long rows;
         Word offset;
-    } tables[] = {{124, "124 GetDDNS", 10, ClassLayoutCheck::ddns()},
-                  {125, "125 GetDDNSProperty", 6, ClassLayoutCheck::ddnsProperty()},
-                  {126, "126 GetNTP", 4, ClassLayoutCheck::ntp()}};
+    } tables[] = {{124, "124 GetDDNS", 10, ClassLayoutCheck::newDevDdns()},
+                  {125, "125 GetDDNSProperty", 6, ClassLayoutCheck::newDevDdnsProperty()},
+                  {126, "126 GetNTP", 4, ClassLayoutCheck::newDevNtp()}};
     for (const auto& table : tables) {
         long count = 77;
         const Word words[] = {address(&count)};
@@ -277,22 +194,22 @@ void checkTablesAndCallback(unsigned char* plugin, const StandinControl& net) {
     checkEqual("127 IsSurportSubStream", callPosition(plugin, 127, nullptr, 0), 1);
 
     net.setResult("KvrNetSetCallback", 1036);
-    const Word callback[] = {address(reinterpret_cast<const void*>(&onMessage))};
+    const Word callback[] = {address(reinterpret_cast<const void*>(&onHostMessage))};
     checkEqual("36 Quorvin_KvrNetSetCallback", callPosition(plugin, 36, callback, 1), 1036);
     Word stored = 0;
-    memcpy(&stored, plugin + ClassLayoutCheck::callback(), sizeof(stored));
+    memcpy(&stored, plugin + ClassLayoutCheck::newDevCallback(), sizeof(stored));
     checkEqual("the callback where this compiler puts it", stored, callback[0]);
 }
 
 // A message the library raises reaches the host's callback in its own calling convention.
 void checkMessageReachesHost() {
     const unsigned char payload[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    g_message.calls = 0;
+    g_hostMessage.calls = 0;
     TavNetSdkCtl_RaiseNow(0x4444, 5000, payload, sizeof(payload), sizeof(payload));
-    checkEqual("host callback calls", static_cast<Word>(g_message.calls), 1);
-    checkEqual("host callback handle", static_cast<Word>(g_message.handle), 0x4444);
-    checkEqual("host callback number", static_cast<Word>(g_message.number), 5000);
-    checkEqual("host callback length", static_cast<Word>(g_message.length), 10);
+    checkEqual("host callback calls", static_cast<Word>(g_hostMessage.calls), 1);
+    checkEqual("host callback handle", static_cast<Word>(g_hostMessage.handle), 0x4444);
+    checkEqual("host callback number", static_cast<Word>(g_hostMessage.number), 5000);
+    checkEqual("host callback length", static_cast<Word>(g_hostMessage.length), 10);
 }
 
 // The public methods the host calls by their decorated names.
@@ -310,23 +227,6 @@ void checkExportedMethods(CQuorvinNewDev* plugin) {
           "InitDialog makes the relay frame window", 0, 0);
 }
 
-long long lastSequence(const StandinControl& library, const char* function) {
-    return library.callSequence(library.findLastCall(function));
-}
-
-// Construction starts playback then network; destruction stops network then playback.
-void checkStartAndStop(const StandinControl& play, const StandinControl& net, bool stopped) {
-    const long long playStart = lastSequence(play, "KvrPlayStartup");
-    const long long netStart = lastSequence(net, "KvrNetStartup");
-    check(playStart > 0 && playStart < netStart, "KvrPlayStartup, then KvrNetStartup", 0, 0);
-    if (!stopped) {
-        return;
-    }
-    const long long netStop = lastSequence(net, "KvrNetCleanup");
-    const long long playStop = lastSequence(play, "KvrPlayCleanup");
-    check(netStart < netStop && netStop < playStop, "KvrNetCleanup, then KvrPlayCleanup", 0, 0);
-}
-
 // In memory the host allocated, with guard bytes behind the size this compiler computed.
 void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     const Word size = sizeof(CQuorvinNewDev);
@@ -338,7 +238,7 @@ void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     check(static_cast<void*>(plugin) == memory, "the constructor returns the host's memory", 0, 0);
     checkStartAndStop(play, net, false);
 
-    checkMessageBoxes(plugin);
+    checkMessageBoxes(plugin, "CQuorvinNewDev fun1()", "CQuorvinNewDev fun2()");
     checkOperationsByPosition(plugin, play, net);
     checkRealNumbers(plugin, play);
     checkTablesAndCallback(memory, net);
@@ -360,9 +260,9 @@ void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     checkEqual("bytes written past the class size", touched, 0);
     HeapFree(GetProcessHeap(), 0, memory);
 
-    g_message.calls = 0;
+    g_hostMessage.calls = 0;
     TavNetSdkCtl_RaiseNow(0x4444, 5000, nullptr, 0, 0);
-    checkEqual("messages after destruction", static_cast<Word>(g_message.calls), 0);
+    checkEqual("messages after destruction", static_cast<Word>(g_hostMessage.calls), 0);
 }
 
 // With new and delete through the interface, and through the factory.
@@ -386,5 +286,6 @@ void checkFreshdev() {
     const StandinControl play = KVR_STANDIN_CONTROL(TavPlaySdkCtl, "TavPlaySdk");
     const StandinControl net = KVR_STANDIN_CONTROL(TavNetSdkCtl, "TavNetSdk");
     checkInHostMemory(play, net);
+    takeThreadMessages();
     checkNewAndDelete(play, net);
 }

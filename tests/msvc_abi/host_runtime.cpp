@@ -105,9 +105,11 @@ bool textsEqual(const char* left, const char* right) {
 
 // Each plug-in's checks (one file each).
 void checkFreshdev();
+void checkLegacydev();
 
 extern "C" void __stdcall hostMain() {
     checkFreshdev();
+    checkLegacydev();
     printNumber(static_cast<uint32_t>(g_checks - g_failures));
     print(" passed, ");
     printNumber(static_cast<uint32_t>(g_failures));

@@ -11,14 +11,19 @@ struct Watch {
     bool found;
 };
 
-// The box's text sits in its static control, id 0xFFFF.
+// The box dismissed last, which may still be found while it closes.
+HWND g_lastBox = nullptr;
+
+// The box's text sits in its static control, id 0xFFFF; the box is ready once it is visible
+// and has its text.
 DWORD WINAPI watchForBox(LPVOID parameter) {
     Watch* watch = static_cast<Watch*>(parameter);
     for (int tries = 0; tries < 1000; ++tries) {
         HWND box = FindWindowA(nullptr, "MessageBox");
-        if (box != nullptr) {
-            GetDlgItemTextA(box, 0xFFFF, watch->text, watch->size);
+        if (box != nullptr && box != g_lastBox && IsWindowVisible(box) &&
+            GetDlgItemTextA(box, 0xFFFF, watch->text, watch->size) > 0) {
             PostMessageA(box, WM_COMMAND, IDOK, 0);
+            g_lastBox = box;
             watch->found = true;
             return 0;
         }

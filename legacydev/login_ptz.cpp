@@ -1,0 +1,46 @@
+// Login re-packs the library's device description; logout, PTZ tracking and the two PTZ code
+// translations differ from the host's calls.
+#include <cstring>
+
+#include "contract/kvr_net_sdk.h"
+#include "legacydev/login_moves.h"
+#include "legacydev/ptz_codes.h"
+#include "legacydev/quorvin_old_dev.h"
+
+long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user,
+                                         char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
+    std::memset(info, 0, sizeof(*info));
+    KVR_OLD_DEVICE_INFO device;
+    std::memset(&device, 0, sizeof(device));
+    long login = KvrNetLogin(address, port, user, password, &device);
+    readLibraryRecord(kLegacydevLoginMoves, &device, info);
+    info->dwDevKind = kOldDeviceKind;
+    return login;
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetLogout(long login, int) {
+    return KvrNetLogout(login);
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command,
+                                                          int stop, unsigned long speed) {
+    uint32_t code = 0;
+    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+        return 0;
+    }
+    return KvrNetRealPTZControlWithSpeed(realPlay, code, stop, speed);
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetRealPTZPreset(long realPlay, unsigned long command,
+                                                unsigned long preset) {
+    uint32_t code = 0;
+    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+        return 0;
+    }
+    return KvrNetRealPTZPreset(realPlay, code, preset);
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetRealPTZTrack(long realPlay, unsigned long command,
+                                               unsigned long) {
+    return KvrNetRealPTZTrack(realPlay, command);
+}

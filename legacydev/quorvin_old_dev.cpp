@@ -1,0 +1,95 @@
+// The exported class: lifetime, fixed answers and the one-line forwards.
+#include "legacydev/quorvin_old_dev.h"
+
+#include <cstring>
+
+#include "contract/kvr_net_sdk.h"
+#include "contract/play_sdk.h"
+#include "contract/preview_request.h"
+#include "legacydev/process_state.h"
+
+CQuorvinOldDev::CQuorvinOldDev() : m_callback(nullptr) {
+    std::memset(m_configCache1008, 0, sizeof(m_configCache1008));
+    std::memset(m_configCache1002, 0, sizeof(m_configCache1002));
+    KvrPlayStartup();
+    KvrNetStartup();
+    legacydevInstance() = this;
+}
+
+// Copies copy the members and nothing else: they start no library and take no slot.
+CQuorvinOldDev::CQuorvinOldDev(const CQuorvinOldDev& other) = default;
+CQuorvinOldDev& CQuorvinOldDev::operator=(const CQuorvinOldDev& other) = default;
+
+CQuorvinOldDev::~CQuorvinOldDev() {
+    KvrNetCleanup();
+    KvrPlayCleanup();
+    CQuorvinOldDev* self = this;
+    legacydevInstance().compare_exchange_strong(self, nullptr);
+}
+
+void CQuorvinOldDev::fun1() {
+    MessageBoxA(nullptr, "CQuorvinOldDev fun1()", "MessageBox", MB_OKCANCEL);
+}
+
+void CQuorvinOldDev::fun2() {
+    MessageBoxA(nullptr, "CQuorvinOldDev fun2()", "MessageBox", MB_OK);
+}
+
+void CQuorvinOldDev::Quorvin_KvrCleanUp() {
+    KvrNetCleanup();
+    KvrPlayCleanup();
+}
+
+#define LEGACYDEV_FORWARD(result, name, params, args)                                              \
+    result CQuorvinOldDev::Quorvin_##name params {                                                 \
+        return name args;                                                                          \
+    }
+KVR_PLAY_FORWARDED_CALLS(LEGACYDEV_FORWARD)
+KVR_NET_FORWARDED_CALLS(LEGACYDEV_FORWARD)
+#undef LEGACYDEV_FORWARD
+
+int CQuorvinOldDev::Quorvin_KvrNetSetWindowMsg(HWND window, unsigned int message) {
+    return KvrNetSetWindowMsg(window, message);
+}
+
+// The library takes its ports as 32-bit values.
+int CQuorvinOldDev::Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port, char* name,
+                                              unsigned short nameLength, char* address) {
+    return KvrNetGetIPByDDNS(server, port, name, nameLength, address);
+}
+
+long CQuorvinOldDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) {
+    KVR_OLD_PREVIEW request = previewRequest<KVR_OLD_PREVIEW>(*preview);
+    return KvrNetRealPlay(login, &request);
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetRemoteFormatDisk(long login, long disk) {
+    return KvrNetFormatDisk(login, disk);
+}
+
+const SDK_DDNS* CQuorvinOldDev::GetDDNS(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+const SDK_DDNSPropety* CQuorvinOldDev::GetDDNSProperty(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+const SDK_NTP* CQuorvinOldDev::GetNTP(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+int CQuorvinOldDev::IsSurportSubStream() {
+    return 1;
+}
+
+extern "C" DevicePlugin* CreateDevicePlugin() {
+    return new CQuorvinOldDev();
+}
+
+extern "C" const char* DevicePluginClassName() {
+    return "CQuorvinOldDev";
+}

@@ -1,0 +1,103 @@
+#include "legacydev/search_tables.h"
+
+#include "contract/host_records.h"
+#include "contract/kvr_old_records.h"
+
+namespace {
+
+constexpr MoveKind V = MoveKind::Value;
+constexpr MoveKind T = MoveKind::Text;
+
+// {host offset, host width, library offset, library width, kind}
+const FieldMove kSearchTime[] = {
+    {0, 4, 0, 2, V},  // dwYear: its low 16 bits
+    {4, 4, 2, 1, V},  // dwMonth
+    {8, 4, 3, 1, V},  // dwDay
+    {12, 4, 4, 1, V}, // dwHour
+    {16, 4, 5, 1, V}, // dwMinute
+    {20, 4, 6, 1, V}, // dwSecond
+};
+
+const FieldMove kResultTime[] = {
+    {0, 4, 0, 2, V},  // dwYear
+    {4, 4, 2, 1, V},  // dwMonth
+    {8, 4, 3, 1, V},  // dwDay
+    {12, 4, 4, 1, V}, // dwHour
+    {16, 4, 5, 1, V}, // dwMinute
+    {20, 4, 6, 1, V}, // dwSecond
+    {24, 4, 7, 1, V}, // dwExtra: the seventh byte
+};
+
+const FieldMove kFile[] = {
+    {0, 32, 0, 32, T}, // szFileName
+    {32, 4, 32, 4, V}, // dwValue32
+};
+
+const FieldMove kLog[] = {
+    {36, 32, 12, 32, T}, // szText
+};
+
+} // namespace
+
+const MoveTable kLegacydevSearchTimeMoves = makeMoveTable(
+    "legacydev search time", kSearchTime, sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
+const MoveTable kLegacydevResultTimeMoves = makeMoveTable(
+    "legacydev result time", kResultTime, sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
+const MoveTable kLegacydevFileMoves = makeMoveTable(
+    "legacydev found file", kFile, sizeof(QUORVIN_KVR_NET_FILE), sizeof(KVR_OLD_FILE));
+const MoveTable kLegacydevLogMoves =
+    makeMoveTable("legacydev found log", kLog, sizeof(QUORVIN_KVR_NET_LOG), sizeof(KVR_OLD_LOG));
+
+const LogSearchType kLegacydevLogSearchTypes[7] = {
+    {0xFFFFFFFF, 255}, {1, 1}, {2, 2}, {4, 8}, {16, 4}, {32, 16}, {64, 32},
+};
+
+// {library major, host major, every minor 0}
+const LogMajorRow kLegacydevLogMajors[8] = {
+    {1, 1, false},   {2, 2, false},   {4, 16, false}, {8, 16, false},
+    {16, 16, false}, {32, 16, false}, {64, 16, true}, {128, 16, true},
+};
+
+// {library major, library minor, host major, host minor}
+const LogMinorRow kLegacydevLogMinors[38] = {
+    {1, 0x2000, 1, 16},  {1, 0x2001, 1, 17},  {1, 0x2002, 1, 18},  {1, 0x2003, 1, 19},
+    {1, 0x2004, 1, 2},   {1, 0x2005, 1, 3},   {1, 0x2006, 1, 4},   {1, 0x2007, 1, 20},
+    {1, 0x2008, 1, 1},   {1, 0x2009, 1, 21}, //
+    {2, 0x2010, 2, 1},   {2, 0x2011, 2, 14},  {2, 0x2012, 2, 10},  {2, 0x2013, 2, 15},
+    {2, 0x2014, 2, 13},  {2, 0x2015, 2, 3},   {2, 0x2016, 2, 11},  {2, 0x2017, 2, 12},
+    {2, 0x2018, 2, 8},                                            //
+    {4, 0x2020, 16, 1},  {4, 0x2021, 16, 2},  {4, 0x2022, 16, 3}, //
+    {8, 0x2030, 16, 3},  {8, 0x2031, 16, 4},  {8, 0x2032, 16, 5},  {8, 0x2033, 16, 6},
+    {8, 0x2034, 16, 7},  {8, 0x2035, 16, 8},  {8, 0x2036, 16, 9},  {8, 0x2037, 16, 10},
+    {16, 0x2040, 16, 1}, {16, 0x2041, 16, 2}, //
+    {32, 0x2050, 16, 1}, {32, 0x2051, 16, 2}, {32, 0x2052, 16, 3}, {32, 0x2055, 16, 4},
+    {32, 0x2053, 1, 6},  {32, 0x2054, 1, 7}, // filed under the host's major 1
+};
+
+uint32_t librarySearchType(uint32_t hostType) {
+    for (const LogSearchType& type : kLegacydevLogSearchTypes) {
+        if (type.host == hostType) {
+            return type.library;
+        }
+    }
+    return hostType;
+}
+
+void writeHostLogCodes(uint16_t libraryMajor, uint16_t libraryMinor, uint16_t* hostMajor,
+                       uint16_t* hostMinor) {
+    for (const LogMajorRow& major : kLegacydevLogMajors) {
+        if (major.libraryMajor != libraryMajor) {
+            continue;
+        }
+        *hostMajor = major.hostMajor;
+        if (major.everyMinorIsZero) {
+            *hostMinor = 0;
+        }
+    }
+    for (const LogMinorRow& minor : kLegacydevLogMinors) {
+        if (minor.libraryMajor == libraryMajor && minor.libraryMinor == libraryMinor) {
+            *hostMajor = minor.hostMajor;
+            *hostMinor = minor.hostMinor;
+        }
+    }
+}

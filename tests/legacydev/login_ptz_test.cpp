@@ -1,0 +1,160 @@
+// Login re-packs the library's 36-byte description into the host's record; logout and PTZ
+// tracking drop an argument; two PTZ operations translate the host's codes through one table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "contract/kvr_net_sdk.h"
+#include "legacydev/quorvin_old_dev.h"
+#include "tests/legacydev/library_control.h"
+#include "tests/support/test_bytes.h"
+
+namespace {
+
+// The documented field table, written out apart from the adapter's: host offset, library
+// offset, width.
+struct Span {
+    size_t host;
+    size_t library;
+    size_t width;
+};
+const Span kDocumentedFields[] = {
+    {0, 0, 1},   {1, 1, 1},   {2, 2, 1},   {3, 3, 1},    {4, 4, 1},
+    {5, 5, 1},   {8, 6, 2},   {138, 8, 2}, {140, 10, 2}, {10, 12, 8},
+    {18, 20, 2}, {20, 22, 2}, {22, 24, 6}, {28, 30, 2},  {6, 32, 1},
+};
+
+class LegacydevLogin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kKvrNet.reset();
+        kKvrPlay.reset();
+    }
+
+    // Logs in with the library scripted to answer `result` and describe the device as `library`.
+    Bytes login(const Bytes& library, long long result, long* handle) {
+        KvrNetSdkCtl_SetResult("KvrNetLogin", result);
+        KvrNetSdkCtl_SetOutBytes("KvrNetLogin", 4, library.data(), library.size());
+        QUORVIN_KVR_NET_DEVICE_INFO info;
+        std::memset(&info, 0xEE, sizeof(info)); // an earlier device's leftovers
+        char address[] = "192.0.2.30";
+        char user[] = "admin";
+        char password[] = "secret";
+        *handle = plugin.Quorvin_KvrNetLogin(address, 9000, user, password, &info);
+        return bytesOf(info);
+    }
+
+    CQuorvinOldDev plugin;
+};
+
+} // namespace
+
+TEST_F(LegacydevLogin, LibraryBytesLandWhereTheFieldTableSays) {
+    Bytes library(sizeof(KVR_OLD_DEVICE_INFO));
+    for (size_t i = 0; i < library.size(); ++i) {
+        library[i] = uint8_t(i + 1); // 1, 2, ... 36
+    }
+    Bytes expected(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0);
+    for (const Span& span : kDocumentedFields) {
+        std::memcpy(&expected[span.host], &library[span.library], span.width);
+    }
+    expected[352] = 4; // dwDevKind
+    long handle = 0;
+    EXPECT_EQ(login(library, 31, &handle), expected);
+    EXPECT_EQ(handle, 31);
+    const int call = KvrNetSdkCtl_FindLastCall("KvrNetLogin");
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), 9000);
+}
+
+TEST_F(LegacydevLogin, AFailedLoginGivesTheLibrarysValueAndKindFourInAClearRecord) {
+    Bytes expected(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0);
+    expected[352] = 4;
+    for (long long result : {-1LL, 0LL}) {
+        long handle = 1;
+        EXPECT_EQ(login(Bytes(sizeof(KVR_OLD_DEVICE_INFO), 0), result, &handle), expected);
+        EXPECT_EQ(handle, result);
+    }
+}
+
+TEST_F(LegacydevLogin, LogoutAndTrackingDropTheArgumentTheLibraryDoesNotTake) {
+    KvrNetSdkCtl_SetResult("KvrNetLogout", 5);
+    EXPECT_EQ(plugin.Quorvin_KvrNetLogout(12, 1), 5);
+    int call = KvrNetSdkCtl_FindLastCall("KvrNetLogout");
+    EXPECT_EQ(KvrNetSdkCtl_CallArgCount(call), 1);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), 12);
+
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZTrack", 6);
+    EXPECT_EQ(plugin.Quorvin_KvrNetRealPTZTrack(13, 1, 99), 6);
+    call = KvrNetSdkCtl_FindLastCall("KvrNetRealPTZTrack");
+    EXPECT_EQ(KvrNetSdkCtl_CallArgCount(call), 2);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), 13);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), 1) << "tracking keeps the host's code";
+}
+
+namespace {
+
+// The library code for a host code, as the table in the adapter's documentation gives it; -1:
+// none, the operation returns 0 without a call.
+long long documentedCode(uint32_t host) {
+    if (host >= 1 && host <= 4) {
+        return 20 + host;
+    }
+    if (host >= 9 && host <= 14) {
+        return host + 3;
+    }
+    switch (host) {
+    case 15:
+        return 7;
+    case 16:
+        return 8;
+    case 17:
+        return 9;
+    case 18:
+        return 5;
+    }
+    if ((host >= 5 && host <= 8) || (host >= 19 && host <= 35)) {
+        return -1;
+    }
+    return host;
+}
+
+} // namespace
+
+TEST_F(LegacydevLogin, TwoPtzOperationsTranslateTheHostCodesAndTheOthersDoNot) {
+    std::vector<uint32_t> codes;
+    for (uint32_t code = 0; code <= 40; ++code) {
+        codes.push_back(code);
+    }
+    for (uint32_t code : {100u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        codes.push_back(code);
+    }
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZControlWithSpeed", 71);
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZPreset", 72);
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZControl", 73);
+    for (uint32_t code : codes) {
+        SCOPED_TRACE(code);
+        const long long expected = documentedCode(code);
+        const int before = KvrNetSdkCtl_CallCount();
+        const int speed = plugin.Quorvin_KvrNetRealPTZControlWithSpeed(3, code, 1, 6);
+        const int preset = plugin.Quorvin_KvrNetRealPTZPreset(3, code, 4);
+        if (expected < 0) {
+            EXPECT_EQ(speed, 0);
+            EXPECT_EQ(preset, 0);
+            EXPECT_EQ(KvrNetSdkCtl_CallCount(), before) << "an unmapped code reached the library";
+        } else {
+            EXPECT_EQ(speed, 71);
+            EXPECT_EQ(preset, 72);
+            ASSERT_EQ(KvrNetSdkCtl_CallCount(), before + 2);
+            EXPECT_EQ(uint32_t(KvrNetSdkCtl_CallArg(before, 1)), uint32_t(expected));
+            EXPECT_EQ(KvrNetSdkCtl_CallArg(before, 2), 1);
+            EXPECT_EQ(KvrNetSdkCtl_CallArg(before, 3), 6);
+            EXPECT_EQ(uint32_t(KvrNetSdkCtl_CallArg(before + 1, 1)), uint32_t(expected));
+            EXPECT_EQ(KvrNetSdkCtl_CallArg(before + 1, 2), 4);
+        }
+        // The plain PTZ operation passes the host's code as it is.
+        EXPECT_EQ(plugin.Quorvin_KvrNetRealPTZControl(3, code, 0), 73);
+        EXPECT_EQ(
+            uint32_t(KvrNetSdkCtl_CallArg(KvrNetSdkCtl_FindLastCall("KvrNetRealPTZControl"), 1)),
+            code);
+    }
+}
