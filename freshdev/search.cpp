@@ -2,29 +2,15 @@
 // answers in records of its own.
 #include <cstring>
 
+#include "contract/search_time_range.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "freshdev/search_moves.h"
 
-namespace {
-
-// A search's start and end as the library's six values; the host's records are only read.
-struct LibraryTimeRange {
-    TAV_NET_DATE_TIME from;
-    TAV_NET_DATE_TIME to;
-
-    LibraryTimeRange(const QUORVIN_KVR_NET_DATE_TIME* start, const QUORVIN_KVR_NET_DATE_TIME* end) {
-        writeLibraryRecord(kFreshdevDateTimeMoves, start, &from);
-        writeLibraryRecord(kFreshdevDateTimeMoves, end, &to);
-    }
-};
-
-} // namespace
-
 long CQuorvinNewDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
                                             int flag, QUORVIN_KVR_NET_DATE_TIME* start,
                                             QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange range(start, end);
+    LibraryTimeRange<TAV_NET_DATE_TIME> range(kFreshdevDateTimeMoves, start, end);
     return KvrNetFindFile(login, channel, fileType, flag, &range.from, &range.to);
 }
 
@@ -41,7 +27,7 @@ int CQuorvinNewDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* 
 long CQuorvinNewDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
                                            QUORVIN_KVR_NET_DATE_TIME* start,
                                            QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange range(start, end);
+    LibraryTimeRange<TAV_NET_DATE_TIME> range(kFreshdevDateTimeMoves, start, end);
     return KvrNetFindLog(login, type, &range.from, &range.to);
 }
 

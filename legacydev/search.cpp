@@ -3,28 +3,14 @@
 #include <cstring>
 
 #include "contract/kvr_net_sdk.h"
+#include "contract/search_time_range.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "legacydev/search_tables.h"
-
-namespace {
-
-// The two ends of a search in the library's time.
-struct LibraryTimeRange {
-    KVR_OLD_TIME from;
-    KVR_OLD_TIME to;
-
-    LibraryTimeRange(const QUORVIN_KVR_NET_DATE_TIME* start, const QUORVIN_KVR_NET_DATE_TIME* end) {
-        writeLibraryRecord(kLegacydevSearchTimeMoves, start, &from);
-        writeLibraryRecord(kLegacydevSearchTimeMoves, end, &to);
-    }
-};
-
-} // namespace
 
 long CQuorvinOldDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
                                             int flag, QUORVIN_KVR_NET_DATE_TIME* start,
                                             QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange range(start, end);
+    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, start, end);
     return KvrNetFindFile(login, channel, fileType, flag, &range.from, &range.to);
 }
 
@@ -43,7 +29,7 @@ int CQuorvinOldDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* 
 long CQuorvinOldDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
                                            QUORVIN_KVR_NET_DATE_TIME* start,
                                            QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange range(start, end);
+    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, start, end);
     return KvrNetFindLog(login, librarySearchType(static_cast<uint32_t>(type)), &range.from,
                          &range.to);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/notifications/allocation_counter.h"
+#include "bench/notifications/memcpy_baseline.h"
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "standins/kvrnet/control.h"
@@ -25,20 +26,6 @@ KvrNetEventFunc registeredTranslator(CQuorvinOldDev& plugin) {
     plugin.Quorvin_KvrNetSetCallback(hostCallback);
     const int call = KvrNetSdkCtl_FindLastCall("KvrNetSetCallback");
     return reinterpret_cast<KvrNetEventFunc>(static_cast<uintptr_t>(KvrNetSdkCtl_CallArg(call, 0)));
-}
-
-double memcpyNanoseconds(size_t length) {
-    std::vector<char> from(length, 1);
-    std::vector<char> to(length);
-    constexpr int kRounds = 200000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(to.data(), from.data(), length);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::nano>(elapsed).count() / kRounds;
 }
 
 void translateEvent(benchmark::State& state) {

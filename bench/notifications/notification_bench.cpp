@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/notifications/allocation_counter.h"
+#include "bench/notifications/memcpy_baseline.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "standins/tavnet/control.h"
@@ -37,20 +38,6 @@ TavNetMessageFunc registeredTranslator(CQuorvinNewDev& plugin) {
     const int call = TavNetSdkCtl_FindLastCall("KvrNetSetCallback");
     return reinterpret_cast<TavNetMessageFunc>(
         static_cast<uintptr_t>(TavNetSdkCtl_CallArg(call, 0)));
-}
-
-double memcpyNanoseconds(size_t length) {
-    std::vector<char> from(length, 1);
-    std::vector<char> to(length);
-    constexpr int kRounds = 200000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(to.data(), from.data(), length);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::nano>(elapsed).count() / kRounds;
 }
 
 void translateNotification(benchmark::State& state) {

@@ -1,12 +1,7 @@
 // KvrNetSdk: searches of the simulated old-generation recorders.
 #include "contract/kvr_net_sdk.h"
 #include "standins/common/net_calls.h"
-#include "standins/common/plain_call.h"
-#include "standins/common/standin_errors.h"
-
-namespace {
-
-constexpr size_t kTimeSize = sizeof(KVR_OLD_TIME);
+#include "standins/common/search_calls.h"
 
 // The seventh byte is the device's to report; a search ignores it.
 WorldTime worldTime(const KVR_OLD_TIME& time) {
@@ -14,60 +9,20 @@ WorldTime worldTime(const KVR_OLD_TIME& time) {
                      time.byHour, time.byMinute, time.bySecond};
 }
 
-void addTimes(CallRecord& call, const KVR_OLD_TIME* start, const KVR_OLD_TIME* end) {
-    if (start != nullptr) {
-        call.addBytes("start", start, kTimeSize);
-    }
-    if (end != nullptr) {
-        call.addBytes("end", end, kTimeSize);
-    }
-}
-
-} // namespace
-
 SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
                                      KVR_OLD_TIME* start, KVR_OLD_TIME* end) {
-    Library& library = standinLibrary();
-    CallRecord call{"KvrNetFindFile", loggedArgs(login, channel, fileType, flag, start, end), {}};
-    addTimes(call, start, end);
-    Answer answer = beginCall(library, std::move(call));
-    return scriptedOr<long>(answer, [&] {
-        if (start == nullptr || end == nullptr) {
-            return library.device.refuseHandle(KVR_STANDIN_ERROR_BAD_ARGUMENT);
-        }
-        return library.device.findFiles(login, channel, worldTime(*start), worldTime(*end));
-    });
+    return answerFindFile(standinLibrary(), login, channel, fileType, flag, start, end);
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, KVR_OLD_FILE* file) {
-    Library& library = standinLibrary();
-    Answer answer =
-        beginCall(library, CallRecord{"KvrNetFindNextFile", loggedArgs(find, file), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, file, sizeof *file) ? 1 : 0; });
-    answer.writeInto(1, file, sizeof *file);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME* start,
                                     KVR_OLD_TIME* end) {
-    Library& library = standinLibrary();
-    CallRecord call{"KvrNetFindLog", loggedArgs(login, type, start, end), {}};
-    addTimes(call, start, end);
-    Answer answer = beginCall(library, std::move(call));
-    return scriptedOr<long>(answer, [&] {
-        if (start == nullptr || end == nullptr) {
-            return library.device.refuseHandle(KVR_STANDIN_ERROR_BAD_ARGUMENT);
-        }
-        return library.device.findLogs(login, type, worldTime(*start), worldTime(*end));
-    });
+    return answerFindLog(standinLibrary(), login, type, start, end);
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, KVR_OLD_LOG* log) {
-    Library& library = standinLibrary();
-    Answer answer = beginCall(library, CallRecord{"KvrNetFindNextLog", loggedArgs(find, log), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, log, sizeof *log) ? 1 : 0; });
-    answer.writeInto(1, log, sizeof *log);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log);
 }

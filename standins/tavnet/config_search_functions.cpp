@@ -2,27 +2,13 @@
 #include "contract/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
+#include "standins/common/search_calls.h"
 #include "standins/common/standin_errors.h"
-
-namespace {
-
-constexpr size_t kDateTimeSize = sizeof(TAV_NET_DATE_TIME);
 
 WorldTime worldTime(const TAV_NET_DATE_TIME& time) {
     return WorldTime{time.dwYear, time.dwMonth,  time.dwDay,
                      time.dwHour, time.dwMinute, time.dwSecond};
 }
-
-void addTimes(CallRecord& call, const TAV_NET_DATE_TIME* start, const TAV_NET_DATE_TIME* end) {
-    if (start != nullptr) {
-        call.addBytes("start", start, kDateTimeSize);
-    }
-    if (end != nullptr) {
-        call.addBytes("end", end, kDateTimeSize);
-    }
-}
-
-} // namespace
 
 SDK_API int SDK_CALL KvrNetSetConfig(long login, unsigned long command, long channel, void* record,
                                      unsigned long size) {
@@ -51,47 +37,18 @@ SDK_API int SDK_CALL KvrNetGetConfig(long login, unsigned long command, long cha
 
 SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
                                      TAV_NET_DATE_TIME* start, TAV_NET_DATE_TIME* end) {
-    Library& library = standinLibrary();
-    CallRecord call{"KvrNetFindFile", loggedArgs(login, channel, fileType, flag, start, end), {}};
-    addTimes(call, start, end);
-    Answer answer = beginCall(library, std::move(call));
-    return scriptedOr<long>(answer, [&] {
-        if (start == nullptr || end == nullptr) {
-            return library.device.refuseHandle(KVR_STANDIN_ERROR_BAD_ARGUMENT);
-        }
-        return library.device.findFiles(login, channel, worldTime(*start), worldTime(*end));
-    });
+    return answerFindFile(standinLibrary(), login, channel, fileType, flag, start, end);
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, TAV_NET_FILE* file) {
-    Library& library = standinLibrary();
-    Answer answer =
-        beginCall(library, CallRecord{"KvrNetFindNextFile", loggedArgs(find, file), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, file, sizeof *file) ? 1 : 0; });
-    answer.writeInto(1, file, sizeof *file);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, TAV_NET_DATE_TIME* start,
                                     TAV_NET_DATE_TIME* end) {
-    Library& library = standinLibrary();
-    CallRecord call{"KvrNetFindLog", loggedArgs(login, type, start, end), {}};
-    addTimes(call, start, end);
-    Answer answer = beginCall(library, std::move(call));
-    return scriptedOr<long>(answer, [&] {
-        if (start == nullptr || end == nullptr) {
-            return library.device.refuseHandle(KVR_STANDIN_ERROR_BAD_ARGUMENT);
-        }
-        return library.device.findLogs(login, type, worldTime(*start), worldTime(*end));
-    });
+    return answerFindLog(standinLibrary(), login, type, start, end);
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, TAV_NET_LOG* log) {
-    Library& library = standinLibrary();
-    Answer answer = beginCall(library, CallRecord{"KvrNetFindNextLog", loggedArgs(find, log), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, log, sizeof *log) ? 1 : 0; });
-    answer.writeInto(1, log, sizeof *log);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log);
 }

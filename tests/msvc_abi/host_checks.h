@@ -21,6 +21,10 @@ PositionCall unsupported(int position, const char* name, int count);
 // The same row, with the operation's own result in place of the library's.
 PositionCall returning(PositionCall row, Word result);
 
+// The rows both recorder plug-ins share (the playback forwards, the network forwards of both
+// libraries, and the operations both translate alike) into `rows`; returns how many.
+int recorderRows(const StandinControl& play, const StandinControl& net, PositionCall* rows);
+
 // What the host callback last received.
 struct HostMessage {
     long handle;
