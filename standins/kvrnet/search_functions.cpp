@@ -40,13 +40,7 @@ SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fil
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, KVR_OLD_FILE* file) {
-    Library& library = standinLibrary();
-    Answer answer =
-        beginCall(library, CallRecord{"KvrNetFindNextFile", loggedArgs(find, file), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, file, sizeof *file) ? 1 : 0; });
-    answer.writeInto(1, file, sizeof *file);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file, sizeof *file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME* start,
@@ -64,10 +58,5 @@ SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, KVR_OLD_LOG* log) {
-    Library& library = standinLibrary();
-    Answer answer = beginCall(library, CallRecord{"KvrNetFindNextLog", loggedArgs(find, log), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, log, sizeof *log) ? 1 : 0; });
-    answer.writeInto(1, log, sizeof *log);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log, sizeof *log);
 }

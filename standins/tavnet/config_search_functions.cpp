@@ -64,13 +64,7 @@ SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fil
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, TAV_NET_FILE* file) {
-    Library& library = standinLibrary();
-    Answer answer =
-        beginCall(library, CallRecord{"KvrNetFindNextFile", loggedArgs(find, file), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, file, sizeof *file) ? 1 : 0; });
-    answer.writeInto(1, file, sizeof *file);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file, sizeof *file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, TAV_NET_DATE_TIME* start,
@@ -88,10 +82,5 @@ SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, TAV_NET_DATE
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, TAV_NET_LOG* log) {
-    Library& library = standinLibrary();
-    Answer answer = beginCall(library, CallRecord{"KvrNetFindNextLog", loggedArgs(find, log), {}});
-    int result = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, log, sizeof *log) ? 1 : 0; });
-    answer.writeInto(1, log, sizeof *log);
-    return result;
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log, sizeof *log);
 }
