@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "standins/kvrnet/control.h"
+#include "standins/kvrplay/control.h"
 #include "standins/tavnet/control.h"
 #include "standins/tavplay/control.h"
 
@@ -17,6 +19,8 @@ struct StandinLog {
 const StandinLog kLogs[] = {
     {"TavNetSdk", TavNetSdkCtl_CallCount, TavNetSdkCtl_DescribeCall},
     {"TavPlaySdk", TavPlaySdkCtl_CallCount, TavPlaySdkCtl_DescribeCall},
+    {"KvrNetSdk", KvrNetSdkCtl_CallCount, KvrNetSdkCtl_DescribeCall},
+    {"KvrPlaySdk", KvrPlaySdkCtl_CallCount, KvrPlaySdkCtl_DescribeCall},
 };
 
 const StandinLog* findLog(const std::string& library) {

@@ -2,35 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "contract/device_plugin.h"
-#include "contract/host_messages.h"
-#include "host/demo_settings.h"
 #include "host/device_side.h"
 #include "host/plugin_loader.h"
+#include "host/received_messages.h"
+#include "host/record_text.h"
+#include "host/recorder_login.h"
+#include "host/recording_search.h"
 #include "host/table_printer.h"
 #include "standins/tavnet/control.h"
 
 namespace {
-
-std::string text(const char* field, size_t width) {
-    return std::string(field, strnlen(field, width));
-}
-
-std::string number(unsigned long value) {
-    return std::to_string(value);
-}
-
-std::string dateTime(const QUORVIN_KVR_NET_DATE_TIME& time) {
-    char line[32];
-    std::snprintf(line, sizeof(line), "%04u-%02u-%02u %02u:%02u:%02u", unsigned(time.dwYear),
-                  unsigned(time.dwMonth), unsigned(time.dwDay), unsigned(time.dwHour),
-                  unsigned(time.dwMinute), unsigned(time.dwSecond));
-    return line;
-}
 
 void printDeviceInfo(const QUORVIN_KVR_NET_DEVICE_INFO& info) {
     TablePrinter table({"field", "value"});
@@ -41,11 +25,12 @@ void printDeviceInfo(const QUORVIN_KVR_NET_DEVICE_INFO& info) {
                                             number(info.byInfo5) + " " + number(info.byInfo6)});
     table.addRow({"wInfo68, wInfo70", number(info.wInfo68) + ", " + number(info.wInfo70)});
     table.addRow({"struInfoTime", dateTime(info.struInfoTime)});
-    table.addRow({"szInfo160", text(info.szInfo160, 32)});
-    table.addRow({"szInfo192", text(info.szInfo192, 32)});
-    table.addRow({"szInfo224", text(info.szInfo224, 32)});
-    table.addRow({"szInfo256 .. 320", text(info.szInfo256, 32) + " / " + text(info.szInfo288, 32) +
-                                          " / " + text(info.szInfo320, 32)});
+    table.addRow({"szInfo160", fieldText(info.szInfo160, 32)});
+    table.addRow({"szInfo192", fieldText(info.szInfo192, 32)});
+    table.addRow({"szInfo224", fieldText(info.szInfo224, 32)});
+    table.addRow({"szInfo256 .. 320", fieldText(info.szInfo256, 32) + " / " +
+                                          fieldText(info.szInfo288, 32) + " / " +
+                                          fieldText(info.szInfo320, 32)});
     table.print();
 }
 
@@ -58,7 +43,7 @@ template <typename Row> std::string rowsText(const Row* rows, long count) {
             continue;
         }
         line += (line.empty() ? "" : ", ") + std::to_string(rows[i].lValue) + " " +
-                text(rows[i].szLabel, sizeof(rows[i].szLabel));
+                fieldText(rows[i].szLabel, sizeof(rows[i].szLabel));
     }
     if (empty > 0) {
         line += " (+" + std::to_string(empty) + " empty rows)";
@@ -78,22 +63,6 @@ void printProviderTables(DevicePlugin& plugin) {
     table.print();
 }
 
-void printRecordings(DevicePlugin& plugin, long login) {
-    QUORVIN_KVR_NET_DATE_TIME start = {2024, 3, 1, 0, 0, 0, 0};
-    QUORVIN_KVR_NET_DATE_TIME end = {2024, 3, 2, 23, 59, 59, 0};
-    const long find = plugin.Quorvin_KvrNetFindFile(login, 1, 0, 0, &start, &end);
-    std::printf("\nRecordings of channel 1, %s to %s (find handle %ld)\n", dateTime(start).c_str(),
-                dateTime(end).c_str(), find);
-    TablePrinter table({"name", "start", "end"});
-    QUORVIN_KVR_NET_FILE file;
-    while (plugin.Quorvin_KvrNetFindNextFile(find, &file) == 1) {
-        table.addRow({text(file.szFileName, sizeof(file.szFileName)), dateTime(file.struStartTime),
-                      dateTime(file.struStopTime)});
-    }
-    plugin.Quorvin_KvrNetFindFileClose(find);
-    table.print();
-}
-
 void printLogs(DevicePlugin& plugin, long login) {
     QUORVIN_KVR_NET_DATE_TIME start = {2024, 3, 1, 0, 0, 0, 0};
     QUORVIN_KVR_NET_DATE_TIME end = {2024, 3, 1, 23, 59, 59, 0};
@@ -104,36 +73,10 @@ void printLogs(DevicePlugin& plugin, long login) {
     QUORVIN_KVR_NET_LOG log;
     while (plugin.Quorvin_KvrNetFindNextLog(find, &log) != 0) {
         table.addRow({number(log.wMajorType), hex32(log.wMinorType), dateTime(log.struTime),
-                      text(log.szText, sizeof(log.szText))});
+                      fieldText(log.szText, sizeof(log.szText))});
     }
     plugin.Quorvin_KvrNetFindLogClose(find);
     table.print();
-}
-
-// What the host callback received, copied there as a host must: payloads live only during
-// the callback.
-struct ReceivedMessage {
-    long handle;
-    long type;
-    std::vector<char> payload;
-};
-std::mutex gReceivedLock;
-std::vector<ReceivedMessage> gReceived;
-
-void receiveMessage(long handle, long type, char* payload, unsigned long length) {
-    ReceivedMessage message{handle, type, {}};
-    if (payload != nullptr) {
-        message.payload.assign(payload, payload + length);
-    }
-    std::lock_guard<std::mutex> hold(gReceivedLock);
-    gReceived.push_back(std::move(message));
-}
-
-std::vector<ReceivedMessage> takeReceived() {
-    std::lock_guard<std::mutex> hold(gReceivedLock);
-    std::vector<ReceivedMessage> received;
-    received.swap(gReceived);
-    return received;
 }
 
 void printWifiList(const ReceivedMessage& message) {
@@ -145,22 +88,19 @@ void printWifiList(const ReceivedMessage& message) {
     for (size_t i = 0; i < records && i < 4; ++i) {
         QUORVIN_KVR_NET_WIFI_PARM_INFO wifi;
         std::memcpy(&wifi, &message.payload[i * recordSize], recordSize);
-        table.addRow({text(wifi.szCfg0, 16), text(wifi.szCfg16, 16), number(wifi.dwCfg48),
-                      text(wifi.szCfg53, 20)});
+        table.addRow({fieldText(wifi.szCfg0, 16), fieldText(wifi.szCfg16, 16), number(wifi.dwCfg48),
+                      fieldText(wifi.szCfg53, 20)});
     }
     table.print();
 }
 
 void printAlarm(const ReceivedMessage& message) {
-    QUORVIN_KVR_NET_EVENT_INFO event;
-    std::memset(&event, 0, sizeof(event));
-    std::memcpy(&event, message.payload.data(),
-                message.payload.size() < sizeof(event) ? message.payload.size() : sizeof(event));
+    const QUORVIN_KVR_NET_EVENT_INFO event = eventOf(message);
     std::printf("  message 4096 (event) from handle %ld, %zu bytes: wEvent0 %u, wEvent2 %u, "
                 "szEvent4 \"%s\", szEvent36 \"%s\"\n",
                 message.handle, message.payload.size(), unsigned(event.wEvent0),
-                unsigned(event.wEvent2), text(event.szEvent4, 32).c_str(),
-                text(event.szEvent36, 32).c_str());
+                unsigned(event.wEvent2), fieldText(event.szEvent4, 32).c_str(),
+                fieldText(event.szEvent36, 32).c_str());
 }
 
 void printEvents(DevicePlugin& plugin, long login) {
@@ -194,22 +134,11 @@ bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account)
     std::printf("   sub-streams supported: %s\n\n", plugin.IsSurportSubStream() ? "yes" : "no");
     plugin.Quorvin_KvrNetSetCallback(receiveMessage);
 
-    std::vector<char> address(account.address.begin(), account.address.end());
-    std::vector<char> user(account.user.begin(), account.user.end());
-    std::vector<char> password(account.password.begin(), account.password.end());
-    address.push_back('\0');
-    user.push_back('\0');
-    password.push_back('\0');
     QUORVIN_KVR_NET_DEVICE_INFO info;
-    const long login = plugin.Quorvin_KvrNetLogin(address.data(), account.port, user.data(),
-                                                  password.data(), &info);
-    std::printf("Login to %s:%u as %s: handle %ld", account.address.c_str(), account.port,
-                account.user.c_str(), login);
+    const long login = logIn(plugin, account, &info);
     if (login <= 0) {
-        std::printf(", failed with code %lu\n", plugin.Quorvin_KvrNetGetLastError());
         return false;
     }
-    std::printf("\n");
     printDeviceInfo(info);
 
     std::printf("\nProvider tables\n");
@@ -227,7 +156,7 @@ bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account)
     std::printf("\nWhat the recorder's library saw (TavNetSdk):\n");
     printDeviceCalls("TavNetSdk", firstNetCall);
 
-    printRecordings(plugin, login);
+    printRecordings(plugin, login, 1);
     printLogs(plugin, login);
     printEvents(plugin, login);
     plugin.Quorvin_KvrNetLogout(login, 0);

@@ -6,6 +6,7 @@
 #include "contract/device_plugin.h"
 #include "host/demo_settings.h"
 #include "host/freshdev_tour.h"
+#include "host/legacydev_tour.h"
 #include "host/plugin_loader.h"
 
 namespace {
@@ -14,9 +15,11 @@ const char kUsage[] =
     "usage: kvrhost demo [--plugins DIR] [--settings FILE]\n"
     "       kvrhost info PLUGIN\n"
     "\n"
-    "  demo   loads the plug-ins from DIR (default: beside kvrhost; freshdev so far) and tours\n"
-    "         them against the simulated devices, showing what the device side saw; the\n"
-    "         account it logs in with comes from FILE (default: demo.ini beside kvrhost)\n"
+    "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
+    "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
+    "         an event, and what the device side saw; a missing plug-in fails the demo. The\n"
+    "         accounts, one per recorder generation, come from FILE (default: demo.ini beside\n"
+    "         kvrhost)\n"
     "  info   loads one plug-in by path and prints its class and the sizes of its tables\n";
 
 std::string directoryOf(const std::string& path) {
@@ -37,13 +40,19 @@ int runDemo(int argc, char** argv, const std::string& toolDirectory) {
             return 2;
         }
     }
-    RecorderAccount account;
+    RecorderAccount newAccount;
+    RecorderAccount oldAccount;
     std::string reason;
-    if (!readRecorderAccount(settings, "new-recorder", &account, &reason)) {
+    if (!readRecorderAccount(settings, "new-recorder", &newAccount, &reason) ||
+        !readRecorderAccount(settings, "old-recorder", &oldAccount, &reason)) {
         std::fprintf(stderr, "kvrhost: %s\n", reason.c_str());
         return 1;
     }
-    return tourFreshdev(plugins + "/" + pluginFileName("freshdev"), account) ? 0 : 1;
+    // Each generation is toured even when the other fails, so one run shows every fault.
+    const bool fresh = tourFreshdev(plugins + "/" + pluginFileName("freshdev"), newAccount);
+    std::printf("\n");
+    const bool legacy = tourLegacydev(plugins + "/" + pluginFileName("legacydev"), oldAccount);
+    return fresh && legacy ? 0 : 1;
 }
 
 int runInfo(const std::string& path) {

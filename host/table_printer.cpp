@@ -46,3 +46,9 @@ std::string hex32(unsigned long value) {
     std::snprintf(text, sizeof(text), "0x%08lx", value & 0xFFFFFFFFul);
     return text;
 }
+
+std::string hex16(unsigned long value) {
+    char text[8];
+    std::snprintf(text, sizeof(text), "0x%04lx", value & 0xFFFFul);
+    return text;
+}

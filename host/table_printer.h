@@ -17,3 +17,5 @@ private:
 
 // "0x00001000" style hexadecimal of a 32-bit value.
 std::string hex32(unsigned long value);
+// "0x1000" style hexadecimal of a 16-bit value.
+std::string hex16(unsigned long value);

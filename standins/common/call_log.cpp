@@ -86,10 +86,13 @@ void describeRecord(std::string& line, const LoggedRecord& record) {
 
 } // namespace
 
-void CallRecord::addBytes(const char* label, const void* bytes, size_t size) {
+LoggedRecord bytesRecord(const char* label, const void* bytes, size_t size) {
     const uint8_t* begin = static_cast<const uint8_t*>(bytes);
-    records.push_back(
-        {label, LoggedRecord::Kind::Bytes, std::vector<uint8_t>(begin, begin + size)});
+    return {label, LoggedRecord::Kind::Bytes, std::vector<uint8_t>(begin, begin + size)};
+}
+
+void CallRecord::addBytes(const char* label, const void* bytes, size_t size) {
+    records.push_back(bytesRecord(label, bytes, size));
 }
 
 void CallRecord::addText(const char* label, const char* text, size_t maxLength) {
@@ -134,10 +137,18 @@ std::string describeCall(const CallRecord& call) {
     return line;
 }
 
-void CallLog::append(CallRecord call) {
+size_t CallLog::append(CallRecord call) {
     std::lock_guard<std::mutex> lock(mutex_);
     call.sequence = KvrCallSequence_Next();
     calls_.push_back(std::move(call));
+    return calls_.size() - 1;
+}
+
+void CallLog::addRecord(size_t index, LoggedRecord record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (index < calls_.size()) {
+        calls_[index].records.push_back(std::move(record));
+    }
 }
 
 void CallLog::clear() {

@@ -21,7 +21,8 @@ struct LoggedArg {
     size_t outCapacity = 0;
 };
 
-// A copy of something the call was given, taken before the call did anything.
+// A copy of something the call was given, taken before the call did anything, or of a record
+// it handed back, taken once it answered.
 struct LoggedRecord {
     enum class Kind : uint8_t { Bytes, Text, Presence };
     const char* label; // static text
@@ -44,13 +45,19 @@ struct CallRecord {
     const LoggedRecord* record(const char* label) const;
 };
 
+// A copy of `size` bytes, as a record labelled `label`.
+LoggedRecord bytesRecord(const char* label, const void* bytes, size_t size);
+
 // One readable line: the name, the arguments, then the records.
 std::string describeCall(const CallRecord& call);
 
 // Safe to append from any thread while a test reads.
 class CallLog {
 public:
-    void append(CallRecord call);
+    // Returns the call's index.
+    size_t append(CallRecord call);
+    // Adds a record to call `index` (nothing when there is no such call).
+    void addRecord(size_t index, LoggedRecord record);
     void clear();
     size_t count() const;
     // A copy of call `index`; false when there is none.

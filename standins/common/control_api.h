@@ -23,7 +23,9 @@
                     bits of the value as a double; 0 when there is no such argument.
    CallArgReal      argument a of call i as a double: a float is widened exactly, so
                     CallArgReal(i, a) == (double)the_float compares exactly; integers converted.
-   CallRecordCount  records logged with call i (copies of what it was given, as it was then).
+   CallRecordCount  records logged with call i (copies of what it was given, as it was then);
+                    a search's next-result call that gives a result also logs the record it
+                    handed back, as the caller got it, labelled "found".
    CallRecordLabel  label of record r of call i ("preview", "address", ...), or NULL.
    CallRecord       copies at most size bytes of the record labelled `label` of call i into
                     buffer; returns the record's size, or -1 when the call has no such record.

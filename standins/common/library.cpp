@@ -110,9 +110,12 @@ bool Library::loadWorldText(const std::string& text, const std::string& origin) 
     return true;
 }
 
-Answer beginCall(Library& library, CallRecord call) {
+Answer beginCall(Library& library, CallRecord call, size_t* index) {
     const char* function = call.function;
-    library.log.append(std::move(call));
+    const size_t logged = library.log.append(std::move(call));
+    if (index != nullptr) {
+        *index = logged;
+    }
     return library.script.take(function);
 }
 

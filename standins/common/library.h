@@ -39,8 +39,9 @@ private:
 // The library this copy of the core belongs to.
 Library& standinLibrary();
 
-// Appends the call to the log and returns what the script says about it.
-Answer beginCall(Library& library, CallRecord call);
+// Appends the call to the log and returns what the script says about it; `index`, when given,
+// receives where the call stands in the log.
+Answer beginCall(Library& library, CallRecord call, size_t* index = nullptr);
 
 // The answer of a call the script says nothing about and the world does not simulate: the
 // library's state for the few functions that report it, else a new handle for functions that

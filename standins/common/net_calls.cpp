@@ -56,6 +56,18 @@ int answerRequest(Library& library, const char* function, std::vector<LoggedArg>
     return scriptedOr<int>(answer, [] { return 1; });
 }
 
+int answerNextResult(Library& library, const char* function, long find, void* record, size_t size) {
+    size_t call = 0;
+    Answer answer = beginCall(library, CallRecord{function, loggedArgs(find, record), {}}, &call);
+    int result = scriptedOr<int>(
+        answer, [&] { return library.device.nextResult(find, record, size) ? 1 : 0; });
+    answer.writeInto(1, record, size);
+    if (result != 0 && record != nullptr) {
+        library.log.addRecord(call, bytesRecord("found", record, size));
+    }
+    return result;
+}
+
 int reportWifiList(Library& library, long login) {
     std::vector<char> networks;
     if (!library.device.wifiListPayload(login, networks)) {

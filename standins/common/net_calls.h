@@ -32,6 +32,10 @@ long answerRealPlay(Library& library, long login, const void* preview);
 int answerRequest(Library& library, const char* function, std::vector<LoggedArg> args,
                   const char* label, const void* record, size_t size);
 
+// The next result of a search, written through `record` (`size` bytes): 1, or 0 when there is
+// none. A result given is logged with the call as the record "found", as the caller got it.
+int answerNextResult(Library& library, const char* function, long find, void* record, size_t size);
+
 // A wifi search and a 3G connection of the world: 1 and the message shortly after, or 0 (and
 // no message) when the handle names no session.
 int reportWifiList(Library& library, long login);

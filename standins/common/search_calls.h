@@ -42,13 +42,3 @@ long answerFindLog(Library& library, long login, unsigned long type, Time* start
         return library.device.findLogs(login, type, worldTime(*start), worldTime(*end));
     });
 }
-
-// KvrNetFindNextFile and KvrNetFindNextLog: the next result into the library's record.
-template <typename Result>
-int answerNextResult(Library& library, const char* function, long find, Result* result) {
-    Answer answer = beginCall(library, CallRecord{function, loggedArgs(find, result), {}});
-    int delivered = scriptedOr<int>(
-        answer, [&] { return library.device.nextResult(find, result, sizeof *result) ? 1 : 0; });
-    answer.writeInto(1, result, sizeof *result);
-    return delivered;
-}

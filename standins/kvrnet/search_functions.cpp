@@ -15,7 +15,7 @@ SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fil
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, KVR_OLD_FILE* file) {
-    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file);
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file, sizeof *file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME* start,
@@ -24,5 +24,5 @@ SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, KVR_OLD_TIME
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, KVR_OLD_LOG* log) {
-    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log);
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log, sizeof *log);
 }

@@ -41,7 +41,7 @@ SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fil
 }
 
 SDK_API int SDK_CALL KvrNetFindNextFile(long find, TAV_NET_FILE* file) {
-    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file);
+    return answerNextResult(standinLibrary(), "KvrNetFindNextFile", find, file, sizeof *file);
 }
 
 SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, TAV_NET_DATE_TIME* start,
@@ -50,5 +50,5 @@ SDK_API long SDK_CALL KvrNetFindLog(long login, unsigned long type, TAV_NET_DATE
 }
 
 SDK_API int SDK_CALL KvrNetFindNextLog(long find, TAV_NET_LOG* log) {
-    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log);
+    return answerNextResult(standinLibrary(), "KvrNetFindNextLog", find, log, sizeof *log);
 }

@@ -315,4 +315,40 @@ TEST_F(KvrSearchTest, NextCallsLogTheSearchAndTheRecordsAddress) {
     }
 }
 
+// A next call logs what it handed back, so the searches' results can be read from the log.
+TEST_F(KvrSearchTest, ANextCallThatGivesAResultLogsTheRecordFound) {
+    const long handle = login();
+    KVR_OLD_TIME start = at(1, 7, 0);
+    KVR_OLD_TIME end = at(1, 8, 0);
+    const long logs = KvrNetFindLog(handle, 255, &start, &end);
+    KVR_OLD_LOG log;
+    std::memset(&log, 0x5A, sizeof log);
+    ASSERT_EQ(KvrNetFindNextLog(logs, &log), 1);
+    const int given = KvrNetSdkCtl_FindLastCall("KvrNetFindNextLog");
+    EXPECT_EQ(loggedRecord(given, "found"), bytesOf(log));
+    EXPECT_EQ(KvrNetFindNextLog(logs, &log), 0);
+    EXPECT_EQ(KvrNetSdkCtl_CallRecordCount(KvrNetSdkCtl_FindLastCall("KvrNetFindNextLog")), 0);
+
+    start = at(1, 6, 20);
+    end = at(1, 6, 20);
+    const long files = KvrNetFindFile(handle, 1, 0, 0, &start, &end);
+    KVR_OLD_FILE file{};
+    ASSERT_EQ(KvrNetFindNextFile(files, &file), 1);
+    EXPECT_EQ(loggedRecord(KvrNetSdkCtl_FindLastCall("KvrNetFindNextFile"), "found"),
+              bytesOf(file));
+}
+
+// A scripted result is logged as the caller got it: the world's answer overwritten.
+TEST_F(KvrSearchTest, TheRecordFoundOfAScriptedResultIsWhatTheCallerGot) {
+    KVR_OLD_LOG scripted{};
+    scripted.wMajorType = 64;
+    scripted.wMinorType = 0x1234;
+    KvrNetSdkCtl_SetResult("KvrNetFindNextLog", 1);
+    KvrNetSdkCtl_SetOutBytes("KvrNetFindNextLog", 1, &scripted, sizeof scripted);
+    KVR_OLD_LOG log;
+    std::memset(&log, 0x5A, sizeof log);
+    ASSERT_EQ(KvrNetFindNextLog(9, &log), 1);
+    EXPECT_EQ(loggedRecord(0, "found"), bytesOf(scripted));
+}
+
 } // namespace

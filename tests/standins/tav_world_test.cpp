@@ -260,6 +260,28 @@ TEST_F(WorldTest, SearchResultsHaveTheLibrarysLayouts) {
     EXPECT_EQ(KvrNetFindNextLog(find, &log), 0);
 }
 
+// Each next call that gives a result logs it; one that gives none logs nothing.
+TEST_F(WorldTest, NextCallsLogTheRecordsTheyHandedBack) {
+    long handle = login();
+    TAV_NET_DATE_TIME start = at(2, 0, 0);
+    TAV_NET_DATE_TIME end = at(2, 23, 0);
+    long find = KvrNetFindFile(handle, 1, 0, 0, &start, &end);
+    TAV_NET_FILE file{};
+    ASSERT_EQ(KvrNetFindNextFile(find, &file), 1);
+    EXPECT_EQ(loggedRecord(TavNetSdkCtl_FindLastCall("KvrNetFindNextFile"), "found"),
+              bytesOf(file));
+
+    start = at(1, 0, 0);
+    end = at(1, 23, 0);
+    find = KvrNetFindLog(handle, 0, &start, &end);
+    TAV_NET_LOG log{};
+    while (KvrNetFindNextLog(find, &log) == 1) {
+        EXPECT_EQ(loggedRecord(TavNetSdkCtl_FindLastCall("KvrNetFindNextLog"), "found"),
+                  bytesOf(log));
+    }
+    EXPECT_EQ(TavNetSdkCtl_CallRecordCount(TavNetSdkCtl_FindLastCall("KvrNetFindNextLog")), 0);
+}
+
 struct LogSearchCase {
     unsigned long type;
     TAV_NET_DATE_TIME start;

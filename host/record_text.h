@@ -1,0 +1,15 @@
+// The host records' fields as the demo prints them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "contract/host_records.h"
+
+// A fixed-width text field: up to its first zero byte, never past `width`.
+std::string fieldText(const char* field, size_t width);
+
+std::string number(unsigned long value);
+
+// "2024-03-01 08:00:00"
+std::string dateTime(const QUORVIN_KVR_NET_DATE_TIME& time);

@@ -1,0 +1,36 @@
+#include "host/recorder_login.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "contract/device_plugin.h"
+#include "host/demo_settings.h"
+
+namespace {
+
+// The plug-in interface takes texts as char*: hand it copies it may write.
+std::vector<char> writableCopy(const std::string& text) {
+    std::vector<char> copy(text.begin(), text.end());
+    copy.push_back('\0');
+    return copy;
+}
+
+} // namespace
+
+long logIn(DevicePlugin& plugin, const RecorderAccount& account,
+           QUORVIN_KVR_NET_DEVICE_INFO* info) {
+    std::vector<char> address = writableCopy(account.address);
+    std::vector<char> user = writableCopy(account.user);
+    std::vector<char> password = writableCopy(account.password);
+    const long login = plugin.Quorvin_KvrNetLogin(address.data(), account.port, user.data(),
+                                                  password.data(), info);
+    std::printf("Login to %s:%u as %s: handle %ld", account.address.c_str(), account.port,
+                account.user.c_str(), login);
+    if (login <= 0) {
+        std::printf(", failed with code %lu\n", plugin.Quorvin_KvrNetGetLastError());
+    } else {
+        std::printf("\n");
+    }
+    return login;
+}
