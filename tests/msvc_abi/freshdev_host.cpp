@@ -149,10 +149,7 @@ void checkExportedMethods(CQuorvinNewDev* plugin) {
 // In memory the host allocated, with guard bytes behind the size this compiler computed.
 void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     const Word size = sizeof(CQuorvinNewDev);
-    const Word guard = 64;
-    unsigned char* memory =
-        static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, size + guard));
-    memset(memory, 0xCD, size + guard);
+    unsigned char* memory = guardedMemory(size);
     CQuorvinNewDev* plugin = ::new (memory) CQuorvinNewDev;
     check(static_cast<void*>(plugin) == memory, "the constructor returns the host's memory", 0, 0);
     checkStartAndStop(play, net, false);
@@ -172,11 +169,7 @@ void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     check(static_cast<Word>(net.callCount()) > before + 1, "the destructor stops the libraries", 0,
           0);
     checkStartAndStop(play, net, true);
-    Word touched = 0;
-    for (Word i = size; i < size + guard; ++i) {
-        touched += memory[i] != 0xCD ? 1 : 0;
-    }
-    checkEqual("bytes written past the class size", touched, 0);
+    checkEqual("bytes written past the class size", guardBytesWritten(memory, size), 0);
     HeapFree(GetProcessHeap(), 0, memory);
 
     g_hostMessage.calls = 0;
@@ -191,12 +184,7 @@ void checkNewAndDelete(const StandinControl& play, const StandinControl& net) {
     delete plugin;
     checkStartAndStop(play, net, true);
 
-    check(textsEqual(DevicePluginClassName(), "CQuorvinNewDev"), "DevicePluginClassName", 0, 0);
-    DevicePlugin* created = CreateDevicePlugin();
-    checkStartAndStop(play, net, false);
-    checkEqual("IsSurportSubStream of the factory's object", created->IsSurportSubStream(), 1);
-    delete created;
-    checkStartAndStop(play, net, true);
+    checkFactory(CreateDevicePlugin, DevicePluginClassName, "CQuorvinNewDev", play, net);
 }
 
 } // namespace

@@ -211,3 +211,39 @@ int recorderRows(const StandinControl& play, const StandinControl& net, Position
     }
     return count;
 }
+
+void checkFactory(PluginFactory create, PluginClassName name, const char* className,
+                  const StandinControl& play, const StandinControl& net) {
+    check(create != nullptr && name != nullptr, "the factory exports", 0, 0);
+    if (create == nullptr || name == nullptr) {
+        return;
+    }
+    check(textsEqual(name(), className), className, 0, 0);
+    DevicePlugin* created = create();
+    checkStartAndStop(play, net, false);
+    checkEqual("IsSurportSubStream of the factory's object", created->IsSurportSubStream(), 1);
+    delete created;
+    checkStartAndStop(play, net, true);
+}
+
+namespace {
+
+constexpr Word kGuardBytes = 64;
+constexpr unsigned char kGuard = 0xCD;
+
+} // namespace
+
+unsigned char* guardedMemory(Word size) {
+    unsigned char* memory =
+        static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, size + kGuardBytes));
+    memset(memory, kGuard, size + kGuardBytes);
+    return memory;
+}
+
+Word guardBytesWritten(const unsigned char* memory, Word size) {
+    Word written = 0;
+    for (Word i = size; i < size + kGuardBytes; ++i) {
+        written += memory[i] != kGuard ? 1 : 0;
+    }
+    return written;
+}

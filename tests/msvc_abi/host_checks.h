@@ -2,6 +2,7 @@
 // and 2, and the order the libraries start and stop in.
 #pragma once
 
+#include "contract/device_plugin.h"
 #include "tests/msvc_abi/position_calls.h"
 
 Word address(const void* pointer);
@@ -45,3 +46,15 @@ void checkStartAndStop(const StandinControl& play, const StandinControl& net, bo
 // Takes every message waiting for this thread, as a host's message loop would: the relay's end
 // leaves a quit behind, which would end the next message box at once.
 void takeThreadMessages();
+
+// The factory and class-name exports: the object the factory makes starts the libraries, answers
+// through the interface and stops them when deleted through it.
+typedef DevicePlugin* (*PluginFactory)();
+typedef const char* (*PluginClassName)();
+void checkFactory(PluginFactory create, PluginClassName name, const char* className,
+                  const StandinControl& play, const StandinControl& net);
+
+// Host memory for an object of `size` bytes, with guard bytes behind it.
+unsigned char* guardedMemory(Word size);
+// Guard bytes behind `size` that something wrote.
+Word guardBytesWritten(const unsigned char* memory, Word size);

@@ -115,10 +115,7 @@ void checkCachesCleared(const unsigned char* plugin) {
 
 void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     const Word size = sizeof(CQuorvinOldDev);
-    const Word guard = 64;
-    unsigned char* memory =
-        static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, size + guard));
-    memset(memory, 0xCD, size + guard);
+    unsigned char* memory = guardedMemory(size);
     CQuorvinOldDev* plugin = ::new (memory) CQuorvinOldDev;
     check(static_cast<void*>(plugin) == memory, "the constructor returns the host's memory", 0, 0);
     checkStartAndStop(play, net, false);
@@ -129,8 +126,7 @@ void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     checkFixedAnswersAndCallback(memory, net);
 
     // A copy in the host's memory starts nothing and takes over no events.
-    unsigned char* copyMemory =
-        static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, size + guard));
+    unsigned char* copyMemory = guardedMemory(size);
     const int netCalls = net.callCount();
     CQuorvinOldDev* copy = ::new (copyMemory) CQuorvinOldDev(*plugin);
     *copy = *plugin;
@@ -143,11 +139,7 @@ void checkInHostMemory(const StandinControl& play, const StandinControl& net) {
     checkStartAndStop(play, net, true);
     plugin->~CQuorvinOldDev(); // position 0 with flags 0: destroyed, not freed
     checkStartAndStop(play, net, true);
-    Word touched = 0;
-    for (Word i = size; i < size + guard; ++i) {
-        touched += memory[i] != 0xCD ? 1 : 0;
-    }
-    checkEqual("bytes written past the class size", touched, 0);
+    checkEqual("bytes written past the class size", guardBytesWritten(memory, size), 0);
     HeapFree(GetProcessHeap(), 0, memory);
 }
 
@@ -159,22 +151,11 @@ void checkNewAndDelete(const StandinControl& play, const StandinControl& net) {
     checkStartAndStop(play, net, true);
 
     HMODULE module = GetModuleHandleA("legacydev.dll");
-    typedef DevicePlugin* (*Factory)();
-    typedef const char* (*ClassName)();
-    Factory create = reinterpret_cast<Factory>(
+    PluginFactory create = reinterpret_cast<PluginFactory>(
         reinterpret_cast<void*>(GetProcAddress(module, "CreateDevicePlugin")));
-    ClassName name = reinterpret_cast<ClassName>(
+    PluginClassName name = reinterpret_cast<PluginClassName>(
         reinterpret_cast<void*>(GetProcAddress(module, "DevicePluginClassName")));
-    check(create != nullptr && name != nullptr, "legacydev's factory by name", 0, 0);
-    if (create == nullptr || name == nullptr) {
-        return;
-    }
-    check(textsEqual(name(), "CQuorvinOldDev"), "DevicePluginClassName", 0, 0);
-    DevicePlugin* created = create();
-    checkStartAndStop(play, net, false);
-    checkEqual("IsSurportSubStream of the factory's object", created->IsSurportSubStream(), 1);
-    delete created;
-    checkStartAndStop(play, net, true);
+    checkFactory(create, name, "CQuorvinOldDev", play, net);
 }
 
 } // namespace
