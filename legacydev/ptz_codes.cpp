@@ -3,6 +3,8 @@
 constexpr bool kNone = false;
 constexpr bool kMapped = true;
 
+// {first host code, last host code, mapped, first library code}; 0 and every code from 36 up
+// are in no row and pass unchanged.
 const PtzCodeRange kLegacydevPtzCodes[8] = {
     {1, 4, kMapped, 21},  // 1-4 to 21-24
     {5, 8, kNone, 0},     //
@@ -11,7 +13,7 @@ const PtzCodeRange kLegacydevPtzCodes[8] = {
     {16, 16, kMapped, 8}, //
     {17, 17, kMapped, 9}, //
     {18, 18, kMapped, 5}, //
-    {19, 35, kNone, 0},   // 0 and 36 up: no row, unchanged
+    {19, 35, kNone, 0},   //
 };
 
 bool libraryPtzCode(uint32_t hostCode, uint32_t* libraryCode) {
