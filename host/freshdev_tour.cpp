@@ -124,21 +124,12 @@ void printEvents(DevicePlugin& plugin, long login) {
 bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account) {
     const int firstNetCall = deviceCallCount("TavNetSdk");
     LoadedPlugin loaded(pluginPath);
-    if (!loaded.ok()) {
-        std::fprintf(stderr, "kvrhost: %s\n", loaded.error().c_str());
-        return false;
-    }
-    DevicePlugin& plugin = loaded.plugin();
-    std::printf("== freshdev: class %s, loaded from %s\n", loaded.className().c_str(),
-                pluginPath.c_str());
-    std::printf("   sub-streams supported: %s\n\n", plugin.IsSurportSubStream() ? "yes" : "no");
-    plugin.Quorvin_KvrNetSetCallback(receiveMessage);
-
     QUORVIN_KVR_NET_DEVICE_INFO info;
-    const long login = logIn(plugin, account, &info);
+    const long login = beginTour("freshdev", loaded, pluginPath, account, &info);
     if (login <= 0) {
         return false;
     }
+    DevicePlugin& plugin = loaded.plugin();
     printDeviceInfo(info);
 
     std::printf("\nProvider tables\n");

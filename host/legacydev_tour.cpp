@@ -180,21 +180,12 @@ void printEvent(long login) {
 bool tourLegacydev(const std::string& pluginPath, const RecorderAccount& account) {
     const int firstNetCall = deviceCallCount("KvrNetSdk");
     LoadedPlugin loaded(pluginPath);
-    if (!loaded.ok()) {
-        std::fprintf(stderr, "kvrhost: %s\n", loaded.error().c_str());
-        return false;
-    }
-    DevicePlugin& plugin = loaded.plugin();
-    std::printf("== legacydev: class %s, loaded from %s\n", loaded.className().c_str(),
-                pluginPath.c_str());
-    std::printf("   sub-streams supported: %s\n\n", plugin.IsSurportSubStream() ? "yes" : "no");
-    plugin.Quorvin_KvrNetSetCallback(receiveMessage);
-
     QUORVIN_KVR_NET_DEVICE_INFO info;
-    const long login = logIn(plugin, account, &info);
+    const long login = beginTour("legacydev", loaded, pluginPath, account, &info);
     if (login <= 0) {
         return false;
     }
+    DevicePlugin& plugin = loaded.plugin();
     printDeviceInfo(info);
     printPtzMoves(plugin, login);
     printRecordings(plugin, login, 0);

@@ -6,6 +6,8 @@
 
 #include "contract/device_plugin.h"
 #include "host/demo_settings.h"
+#include "host/plugin_loader.h"
+#include "host/received_messages.h"
 
 namespace {
 
@@ -33,4 +35,18 @@ long logIn(DevicePlugin& plugin, const RecorderAccount& account,
         std::printf("\n");
     }
     return login;
+}
+
+long beginTour(const char* label, LoadedPlugin& loaded, const std::string& pluginPath,
+               const RecorderAccount& account, QUORVIN_KVR_NET_DEVICE_INFO* info) {
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "kvrhost: %s\n", loaded.error().c_str());
+        return 0;
+    }
+    DevicePlugin& plugin = loaded.plugin();
+    std::printf("== %s: class %s, loaded from %s\n", label, loaded.className().c_str(),
+                pluginPath.c_str());
+    std::printf("   sub-streams supported: %s\n\n", plugin.IsSurportSubStream() ? "yes" : "no");
+    plugin.Quorvin_KvrNetSetCallback(receiveMessage);
+    return logIn(plugin, account, info);
 }
