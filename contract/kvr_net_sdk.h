@@ -1,6 +1,5 @@
 // KvrNetSdk, the network library of old-generation recorders: the functions legacydev calls.
-// Its records are in kvr_old_records.h. Its configuration calls come with the old-device
-// configuration work.
+// Its records are in kvr_old_records.h, its configuration calls in net_config_calls.h.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +9,7 @@
 #include "contract/export.h"
 #include "contract/forwarded_calls.h"
 #include "contract/host_records.h"
+#include "contract/net_config_calls.h"
 #include "platform/win32.h"
 
 #include "contract/kvr_old_records.h"

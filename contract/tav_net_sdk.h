@@ -9,6 +9,7 @@
 #include "contract/export.h"
 #include "contract/forwarded_calls.h"
 #include "contract/host_records.h"
+#include "contract/net_config_calls.h"
 #include "platform/win32.h"
 
 // Six 32-bit values, year to second: the host's date-time without its seventh value.
@@ -174,12 +175,6 @@ SDK_API int SDK_CALL KvrNetGetIPByDDNS(char* server, unsigned int port, char* na
 SDK_API long SDK_CALL KvrNetLogin(char* address, unsigned int port, char* user, char* password,
                                   TAV_NET_DEVICE_INFO* info);
 SDK_API long SDK_CALL KvrNetRealPlay(long login, TAV_NET_PREVIEW* preview);
-
-// Configuration: library command codes and records of their own sizes.
-SDK_API int SDK_CALL KvrNetSetConfig(long login, unsigned long command, long channel, void* record,
-                                     unsigned long size);
-SDK_API int SDK_CALL KvrNetGetConfig(long login, unsigned long command, long channel, void* record,
-                                     unsigned long size, unsigned long* returned);
 
 // Search: 0 from a next call means no record was delivered.
 SDK_API long SDK_CALL KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,

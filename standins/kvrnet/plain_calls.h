@@ -15,7 +15,9 @@
       (realPlay, command, preset))                                                                 \
     X(int, KvrNetRealPTZTrack, (long realPlay, unsigned long command), (realPlay, command))
 
-// Functions with bodies of their own (net_functions.cpp, search_functions.cpp).
+// Functions with bodies of their own (net_functions.cpp, search_functions.cpp,
+// common/config_functions.cpp).
 #define KVR_OLD_STANDIN_OWN_FUNCTIONS                                                              \
     "KvrNetStartup", "KvrNetCleanup", "KvrNetSetCallback", "KvrNetLogin", "KvrNetRealPlay",        \
-        "KvrNetFindFile", "KvrNetFindNextFile", "KvrNetFindLog", "KvrNetFindNextLog"
+        "KvrNetSetConfig", "KvrNetGetConfig", "KvrNetFindFile", "KvrNetFindNextFile",              \
+        "KvrNetFindLog", "KvrNetFindNextLog"

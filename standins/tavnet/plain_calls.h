@@ -7,8 +7,8 @@
       (char* server, unsigned int port, char* name, unsigned int nameLength, char* address),       \
       (server, port, name, nameLength, address))
 
-// Functions with bodies of their own (net_functions.cpp, config_search_functions.cpp,
-// maintenance_functions.cpp).
+// Functions with bodies of their own (net_functions.cpp, search_functions.cpp,
+// maintenance_functions.cpp, common/config_functions.cpp).
 #define TAV_NET_STANDIN_OWN_FUNCTIONS                                                              \
     "KvrNetStartup", "KvrNetCleanup", "KvrNetSetCallback", "KvrNetLogin", "KvrNetRealPlay",        \
         "KvrNetSetConfig", "KvrNetGetConfig", "KvrNetFindFile", "KvrNetFindNextFile",              \
