@@ -1,0 +1,549 @@
+// The host's configuration records field by field, and the commands that carry them. Data
+// only: each row names a member of the record's header, so its offset and size come from the
+// header itself; the kind says how kvrhost shows and parses it. Commands that share a record
+// share its layout.
+#include "host/config_fields.h"
+
+#include "contract/config_records.h"
+
+namespace {
+
+#define FIELD(record, member, kind)                                                                \
+    { #member, offsetof(record, member), sizeof(record::member), FieldKind::kind, 0, nullptr }
+// A two-dimensional array, shown one row of the inner dimension per line.
+#define GRID(record, member, kind)                                                                 \
+    {                                                                                              \
+#member, offsetof(record, member), sizeof(record::member), FieldKind::kind,                \
+            sizeof(record::member[0]) / sizeof(record::member[0][0]), nullptr                      \
+    }
+#define ENTRIES(record, member, layout)                                                            \
+    { #member, offsetof(record, member), sizeof(record::member), FieldKind::Entries, 0, &layout }
+#define RESERVED(record, member)                                                                   \
+    { #member, offsetof(record, member), sizeof(record::member), FieldKind::Reserved, 0, nullptr }
+#define LAYOUT(record, fields)                                                                     \
+    { #record, sizeof(record), fields, sizeof(fields) / sizeof(fields[0]) }
+
+const ConfigField kDateTimeFields[] = {
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwYear, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwMonth, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwDay, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwHour, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwMinute, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwSecond, U32),
+    FIELD(QUORVIN_KVR_NET_DATE_TIME, dwExtra, U32),
+};
+const RecordLayout kDateTime = LAYOUT(QUORVIN_KVR_NET_DATE_TIME, kDateTimeFields);
+
+const ConfigField kDeviceInfoFields[] = {
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo0, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo1, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo2, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo3, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo4, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo5, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo6, U8),
+    RESERVED(QUORVIN_KVR_NET_DEVICE_INFO, byReserved7),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo8, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo10, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo11, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo12, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo13, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo14, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo15, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo16, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo17, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo18, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo20, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo22, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo23, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo24, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo25, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo26, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo27, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo28, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo30, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo31, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo32, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo33, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo34, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo35, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo36, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo37, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo38, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo39, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo40, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo44, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo48, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo52, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo56, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo60, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo64, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo68, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo70, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo72, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo76, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo80, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo84, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo88, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo92, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo94, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo96, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo97, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo98, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo99, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo100, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo101, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo102, U8),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, byInfo103, U8),
+    ENTRIES(QUORVIN_KVR_NET_DEVICE_INFO, struInfoTime, kDateTime),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo132, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo134, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo136, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo138, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo140, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, wInfo142, U16),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo144, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo148, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo152, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwInfo156, U32),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo160, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo192, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo224, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo256, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo288, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, szInfo320, Text),
+    FIELD(QUORVIN_KVR_NET_DEVICE_INFO, dwDevKind, U32),
+};
+const RecordLayout kDeviceInfo = LAYOUT(QUORVIN_KVR_NET_DEVICE_INFO, kDeviceInfoFields);
+
+const ConfigField kCfg1002Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg0, U8),  FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg2, U8),  FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg3, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg4, U8),  FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg5, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg6, U8),  FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg7, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1002, wCfg8, U16),  FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg10, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg11, U8), FIELD(QUORVIN_KVR_NET_CFG_1002, byCfg12, U8),
+};
+const RecordLayout kCfg1002 = LAYOUT(QUORVIN_KVR_NET_CFG_1002, kCfg1002Fields);
+
+const ConfigField kCfg1004Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1004, byCfg0, U8),  FIELD(QUORVIN_KVR_NET_CFG_1004, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1004, byCfg2, U8),  FIELD(QUORVIN_KVR_NET_CFG_1004, byCfg3, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1004, byCfg4, U8),  RESERVED(QUORVIN_KVR_NET_CFG_1004, byReserved5),
+    FIELD(QUORVIN_KVR_NET_CFG_1004, dwCfg8, U32),
+};
+const RecordLayout kCfg1004 = LAYOUT(QUORVIN_KVR_NET_CFG_1004, kCfg1004Fields);
+
+const ConfigField kCfg1005Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1005, wCfg0, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_1005, wCfg2, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_1005, wCfg4, U16),
+};
+const RecordLayout kCfg1005 = LAYOUT(QUORVIN_KVR_NET_CFG_1005, kCfg1005Fields);
+
+const ConfigField kCfg1006Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1006, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1006, byCfg4, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1006, byCfg228, Bytes),
+};
+const RecordLayout kCfg1006 = LAYOUT(QUORVIN_KVR_NET_CFG_1006, kCfg1006Fields);
+
+const ConfigField kCfg1007Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg0, U8),     FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg2, U8),     FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg3, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg4, U8),     FIELD(QUORVIN_KVR_NET_CFG_1007, byCfg5, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_1007, byReserved6), FIELD(QUORVIN_KVR_NET_CFG_1007, wCfg8, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_1007, wCfg10, U16),
+};
+const RecordLayout kCfg1007 = LAYOUT(QUORVIN_KVR_NET_CFG_1007, kCfg1007Fields);
+
+const ConfigField kNetworkConfigFields[] = {
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, dwCfg4, U32),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, szCfg8, Text),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, szCfg24, Text),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, szCfg40, Text),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, szCfg56, Text),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, wCfg72, U16),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, wCfg74, U16),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, wCfg76, U16),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, dwCfg78, U32),
+    FIELD(QUORVIN_KVR_NET_NETWORK_CONFIG, wCfg82, U16),
+};
+const RecordLayout kNetworkConfig = LAYOUT(QUORVIN_KVR_NET_NETWORK_CONFIG, kNetworkConfigFields);
+
+const ConfigField kPppoeConfigFields[] = {
+    FIELD(QUORVIN_KVR_NET_PPPOE_CONFIG, szCfg0, Text),
+    FIELD(QUORVIN_KVR_NET_PPPOE_CONFIG, szCfg32, Text),
+    FIELD(QUORVIN_KVR_NET_PPPOE_CONFIG, szCfg64, Text),
+    FIELD(QUORVIN_KVR_NET_PPPOE_CONFIG, dwCfg80, U32),
+    FIELD(QUORVIN_KVR_NET_PPPOE_CONFIG, dwCfg84, U32),
+};
+const RecordLayout kPppoeConfig = LAYOUT(QUORVIN_KVR_NET_PPPOE_CONFIG, kPppoeConfigFields);
+
+const ConfigField kCfg100AEntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, wEntry0, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, wEntry2, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, szEntry4, Text),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, szEntry36, Text),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, szEntry100, Text),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, szEntry132, Text),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, byEntry164, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, byEntry165, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, byEntry166, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100A_ENTRY, byEntry167, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_100A_ENTRY, byReserved168),
+};
+const RecordLayout kCfg100AEntry = LAYOUT(QUORVIN_KVR_NET_CFG_100A_ENTRY, kCfg100AEntryFields);
+
+const ConfigField kCfg100AFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100A, dwCfg0, U32),
+    ENTRIES(QUORVIN_KVR_NET_CFG_100A, struCfgEntry4, kCfg100AEntry),
+};
+const RecordLayout kCfg100A = LAYOUT(QUORVIN_KVR_NET_CFG_100A, kCfg100AFields);
+
+const ConfigField kEmailConfigFields[] = {
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, dwCfg4, U32),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, dwCfg8, U32),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, dwCfg12, U32),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg16, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg80, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg144, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg208, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg272, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, szCfg304, Text),
+    FIELD(QUORVIN_KVR_NET_EMAIL_CONFIG, dwCfg336, U32),
+};
+const RecordLayout kEmailConfig = LAYOUT(QUORVIN_KVR_NET_EMAIL_CONFIG, kEmailConfigFields);
+
+const ConfigField kCfg100CFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100C, byCfg0, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_100C, byReserved1),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, wCfg2, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, byCfg4, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, byCfg36, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, dwCfg68, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, byCfg72, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, wCfg184, U16),
+    RESERVED(QUORVIN_KVR_NET_CFG_100C, byReserved186),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, dwCfg188, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, dwCfg192, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, byCfg196, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, dwCfg228, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100C, dwCfg232, U32),
+};
+const RecordLayout kCfg100C = LAYOUT(QUORVIN_KVR_NET_CFG_100C, kCfg100CFields);
+
+const ConfigField kCfg100DFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100D, byCfg0, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, byCfg32, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_100D, byReserved33),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, dwCfg36, U32),
+    RESERVED(QUORVIN_KVR_NET_CFG_100D, byReserved40),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, byCfg44, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, byCfg76, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, dwCfg188, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100D, dwCfg192, U32),
+};
+const RecordLayout kCfg100D = LAYOUT(QUORVIN_KVR_NET_CFG_100D, kCfg100DFields);
+
+const ConfigField kCfg100EEntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100E_ENTRY, dwEntry0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E_ENTRY, dwEntry4, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E_ENTRY, dwEntry8, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E_ENTRY, dwEntry12, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E_ENTRY, byEntry16, Bytes),
+};
+const RecordLayout kCfg100EEntry = LAYOUT(QUORVIN_KVR_NET_CFG_100E_ENTRY, kCfg100EEntryFields);
+
+const ConfigField kCfg100EFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100E, wCfg0, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg2, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg34, Flags),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg66, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg67, U8),
+    ENTRIES(QUORVIN_KVR_NET_CFG_100E, struCfgEntry68, kCfg100EEntry),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg836, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_100E, byReserved837),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, dwCfg840, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg844, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, dwCfg956, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, dwCfg960, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, byCfg964, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, dwCfg996, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_100E, dwCfg1000, U32),
+};
+const RecordLayout kCfg100E = LAYOUT(QUORVIN_KVR_NET_CFG_100E, kCfg100EFields);
+
+const ConfigField kCfg100FFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_100F, byCfg0, U8), FIELD(QUORVIN_KVR_NET_CFG_100F, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_100F, wCfg2, U16), FIELD(QUORVIN_KVR_NET_CFG_100F, wCfg4, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_100F, wCfg6, U16), FIELD(QUORVIN_KVR_NET_CFG_100F, wCfg8, U16),
+};
+const RecordLayout kCfg100F = LAYOUT(QUORVIN_KVR_NET_CFG_100F, kCfg100FFields);
+
+const ConfigField kCfg1010EntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1010_ENTRY, dwEntry0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1010_ENTRY, dwEntry4, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1010_ENTRY, dwEntry8, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1010_ENTRY, dwEntry12, U32),
+    GRID(QUORVIN_KVR_NET_CFG_1010_ENTRY, dwEntry16, U32),
+};
+const RecordLayout kCfg1010Entry = LAYOUT(QUORVIN_KVR_NET_CFG_1010_ENTRY, kCfg1010EntryFields);
+
+const ConfigField kCfg1010Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1010, dwCfg0, U32),
+    ENTRIES(QUORVIN_KVR_NET_CFG_1010, struCfgEntry4, kCfg1010Entry),
+};
+const RecordLayout kCfg1010 = LAYOUT(QUORVIN_KVR_NET_CFG_1010, kCfg1010Fields);
+
+const ConfigField kCfg1011Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1011, byCfg0, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1011, byCfg24, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1011, byCfg48, Bytes),
+};
+const RecordLayout kCfg1011 = LAYOUT(QUORVIN_KVR_NET_CFG_1011, kCfg1011Fields);
+
+const ConfigField kCfg1012Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1012, byCfg0, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_1012, byReserved1),
+    FIELD(QUORVIN_KVR_NET_CFG_1012, dwCfg4, U32),
+};
+const RecordLayout kCfg1012 = LAYOUT(QUORVIN_KVR_NET_CFG_1012, kCfg1012Fields);
+
+const ConfigField kCfg1013Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1013, byCfg0, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1013, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1013, byCfg2, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1013, byCfg3, U8),
+};
+const RecordLayout kCfg1013 = LAYOUT(QUORVIN_KVR_NET_CFG_1013, kCfg1013Fields);
+
+const ConfigField kCfg1014EntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1014_ENTRY, byEntry0, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1014_ENTRY, byEntry1, U8),
+    RESERVED(QUORVIN_KVR_NET_CFG_1014_ENTRY, byReserved2),
+};
+const RecordLayout kCfg1014Entry = LAYOUT(QUORVIN_KVR_NET_CFG_1014_ENTRY, kCfg1014EntryFields);
+
+const ConfigField kCfg1014Fields[] = {
+    ENTRIES(QUORVIN_KVR_NET_CFG_1014, struCfgEntry0, kCfg1014Entry),
+};
+const RecordLayout kCfg1014 = LAYOUT(QUORVIN_KVR_NET_CFG_1014, kCfg1014Fields);
+
+const ConfigField kCfg1015Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1015, dwCfg0, U32),
+};
+const RecordLayout kCfg1015 = LAYOUT(QUORVIN_KVR_NET_CFG_1015, kCfg1015Fields);
+
+const ConfigField kCfg1017Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1017, byCfg0, U8),  FIELD(QUORVIN_KVR_NET_CFG_1017, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1017, byCfg2, U8),  RESERVED(QUORVIN_KVR_NET_CFG_1017, byReserved3),
+    FIELD(QUORVIN_KVR_NET_CFG_1017, wCfg4, U16),  FIELD(QUORVIN_KVR_NET_CFG_1017, byCfg6, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1017, wCfg38, U16),
+};
+const RecordLayout kCfg1017 = LAYOUT(QUORVIN_KVR_NET_CFG_1017, kCfg1017Fields);
+
+const ConfigField kCfg101AEntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, byEntry0, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, byEntry1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, byEntry2, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, byEntry3, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, dwEntry4, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_101A_ENTRY, dwEntry8, U32),
+    RESERVED(QUORVIN_KVR_NET_CFG_101A_ENTRY, byReserved12),
+};
+const RecordLayout kCfg101AEntry = LAYOUT(QUORVIN_KVR_NET_CFG_101A_ENTRY, kCfg101AEntryFields);
+
+const ConfigField kCfg101AFields[] = {
+    ENTRIES(QUORVIN_KVR_NET_CFG_101A, struCfgEntry0, kCfg101AEntry),
+};
+const RecordLayout kCfg101A = LAYOUT(QUORVIN_KVR_NET_CFG_101A, kCfg101AFields);
+
+const ConfigField kCfg1100Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1100, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, dwCfg4, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, dwCfg8, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, dwCfg12, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, dwCfg16, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, byCfg20, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, byCfg40, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, byCfg60, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, byCfg160, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1100, byCfg161, U8),
+};
+const RecordLayout kCfg1100 = LAYOUT(QUORVIN_KVR_NET_CFG_1100, kCfg1100Fields);
+
+const ConfigField kCfg1101Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1101, byCfg0, Bytes),
+};
+const RecordLayout kCfg1101 = LAYOUT(QUORVIN_KVR_NET_CFG_1101, kCfg1101Fields);
+
+const ConfigField kCfg1102Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1102, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1102, byCfg36, Bytes),
+};
+const RecordLayout kCfg1102 = LAYOUT(QUORVIN_KVR_NET_CFG_1102, kCfg1102Fields);
+
+const ConfigField kCfg1103Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1103, dwCfg0, U32),    FIELD(QUORVIN_KVR_NET_CFG_1103, byCfg4, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1103, byCfg24, Bytes), FIELD(QUORVIN_KVR_NET_CFG_1103, dwCfg44, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1103, dwCfg48, U32),   FIELD(QUORVIN_KVR_NET_CFG_1103, dwCfg52, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1103, byCfg56, U8),    FIELD(QUORVIN_KVR_NET_CFG_1103, byCfg57, U8),
+};
+const RecordLayout kCfg1103 = LAYOUT(QUORVIN_KVR_NET_CFG_1103, kCfg1103Fields);
+
+const ConfigField kWifiParmInfoFields[] = {
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, szCfg0, Text),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, szCfg16, Text),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, szCfg32, Text),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, dwCfg48, U32),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, byCfg52, U8),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, szCfg53, Text),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, szCfg73, Text),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, byCfg105, U8),
+    FIELD(QUORVIN_KVR_NET_WIFI_PARM_INFO, byCfg106, U8),
+};
+const RecordLayout kWifiParmInfo = LAYOUT(QUORVIN_KVR_NET_WIFI_PARM_INFO, kWifiParmInfoFields);
+
+const ConfigField kCfg1105Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1105, dwCfg0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1105, byCfg32, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1105, byCfg64, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1105, byCfg96, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1105, byCfg128, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1105, byCfg160, U8),
+};
+const RecordLayout kCfg1105 = LAYOUT(QUORVIN_KVR_NET_CFG_1105, kCfg1105Fields);
+
+const ConfigField kCfg1201Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1201, byCfg0, U8),  FIELD(QUORVIN_KVR_NET_CFG_1201, byCfg1, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1201, byCfg2, U8),  FIELD(QUORVIN_KVR_NET_CFG_1201, byCfg3, U8),
+    FIELD(QUORVIN_KVR_NET_CFG_1201, dwCfg4, U32), FIELD(QUORVIN_KVR_NET_CFG_1201, dwCfg8, U32),
+};
+const RecordLayout kCfg1201 = LAYOUT(QUORVIN_KVR_NET_CFG_1201, kCfg1201Fields);
+
+const ConfigField kCfg1202Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1202, byCfg0, U8),
+};
+const RecordLayout kCfg1202 = LAYOUT(QUORVIN_KVR_NET_CFG_1202, kCfg1202Fields);
+
+const ConfigField kCfg1203Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1203, byCfg0, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1203, byCfg32, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1203, dwCfg96, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1203, dwCfg100, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1203, byCfg104, Bytes),
+    FIELD(QUORVIN_KVR_NET_CFG_1203, byCfg128, Bytes),
+};
+const RecordLayout kCfg1203 = LAYOUT(QUORVIN_KVR_NET_CFG_1203, kCfg1203Fields);
+
+const ConfigField kCfg1301Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1301, byCfg0, U8),
+};
+const RecordLayout kCfg1301 = LAYOUT(QUORVIN_KVR_NET_CFG_1301, kCfg1301Fields);
+
+const ConfigField kCfg1302Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1302, byCfg0, U8),
+};
+const RecordLayout kCfg1302 = LAYOUT(QUORVIN_KVR_NET_CFG_1302, kCfg1302Fields);
+
+const ConfigField kCfg1303Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1303, dwCfg0, U32),
+    GRID(QUORVIN_KVR_NET_CFG_1303, dwCfg4, U32),
+};
+const RecordLayout kCfg1303 = LAYOUT(QUORVIN_KVR_NET_CFG_1303, kCfg1303Fields);
+
+const ConfigField kWireless3gConfigFields[] = {
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg0, Bytes),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg32, Bytes),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg64, Bytes),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg96, Bytes),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg128, Bytes),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, dwCfg160, U32),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, dwCfg164, U32),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, dwCfg168, U32),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, dwCfg172, U32),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg176, U8),
+    FIELD(QUORVIN_KVR_NET_WIRELESS3GCONFIG, byCfg177, U8),
+};
+const RecordLayout kWireless3gConfig =
+    LAYOUT(QUORVIN_KVR_NET_WIRELESS3GCONFIG, kWireless3gConfigFields);
+
+const ConfigField kCfg1401EntryFields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1401_ENTRY, dwEntry0, U32),
+    FIELD(QUORVIN_KVR_NET_CFG_1401_ENTRY, wEntry24, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_1401_ENTRY, wEntry26, U16),
+    FIELD(QUORVIN_KVR_NET_CFG_1401_ENTRY, dwEntry28, U32),
+};
+const RecordLayout kCfg1401Entry = LAYOUT(QUORVIN_KVR_NET_CFG_1401_ENTRY, kCfg1401EntryFields);
+
+const ConfigField kCfg1401Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1401, byCfg0, U8),
+    ENTRIES(QUORVIN_KVR_NET_CFG_1401, struCfgEntry4, kCfg1401Entry),
+};
+const RecordLayout kCfg1401 = LAYOUT(QUORVIN_KVR_NET_CFG_1401, kCfg1401Fields);
+
+const ConfigField kCfg1402Fields[] = {
+    FIELD(QUORVIN_KVR_NET_CFG_1402, byCfg0, U8),
+};
+const RecordLayout kCfg1402 = LAYOUT(QUORVIN_KVR_NET_CFG_1402, kCfg1402Fields);
+
+constexpr unsigned RW = kConfigRead | kConfigWrite;
+constexpr unsigned R = kConfigRead;
+constexpr unsigned NONE = 0;
+
+// code, constant, record, extent, freshdev, legacydev
+const ConfigCommand kCommands[] = {
+    {KVR_NET_CFG_DEVICE_INFO, "KVR_NET_CFG_DEVICE_INFO", &kDeviceInfo, 356, R, NONE},
+    {KVR_NET_CFG_TIME, "KVR_NET_CFG_TIME", &kDateTime, 28, RW, RW},
+    {KVR_NET_CFG_1002, "KVR_NET_CFG_1002", &kCfg1002, 13, RW, RW},
+    {KVR_NET_CFG_1003, "KVR_NET_CFG_1003", &kCfg1002, 13, RW, RW},
+    {KVR_NET_CFG_1004, "KVR_NET_CFG_1004", &kCfg1004, 52, RW, RW},
+    {KVR_NET_CFG_1005, "KVR_NET_CFG_1005", &kCfg1005, 6, RW, RW},
+    {KVR_NET_CFG_1006, "KVR_NET_CFG_1006", &kCfg1006, 396, RW, RW},
+    {KVR_NET_CFG_1007, "KVR_NET_CFG_1007", &kCfg1007, 12, RW, RW},
+    {KVR_NET_CFG_NETWORK, "KVR_NET_CFG_NETWORK", &kNetworkConfig, 84, RW, RW},
+    {KVR_NET_CFG_PPPOE, "KVR_NET_CFG_PPPOE", &kPppoeConfig, 88, RW, RW},
+    {KVR_NET_CFG_100A, "KVR_NET_CFG_100A", &kCfg100A, 1904, RW, NONE},
+    {KVR_NET_CFG_EMAIL, "KVR_NET_CFG_EMAIL", &kEmailConfig, 340, RW, NONE},
+    {KVR_NET_CFG_100C, "KVR_NET_CFG_100C", &kCfg100C, 236, RW, RW},
+    {KVR_NET_CFG_100D, "KVR_NET_CFG_100D", &kCfg100D, 196, RW, RW},
+    {KVR_NET_CFG_100E, "KVR_NET_CFG_100E", &kCfg100E, 1004, RW, RW},
+    {KVR_NET_CFG_100F, "KVR_NET_CFG_100F", &kCfg100F, 10, RW, NONE},
+    {KVR_NET_CFG_1010, "KVR_NET_CFG_1010", &kCfg1010, 1924, RW, NONE},
+    {KVR_NET_CFG_1011, "KVR_NET_CFG_1011", &kCfg1011, 72, RW, NONE},
+    {KVR_NET_CFG_1012, "KVR_NET_CFG_1012", &kCfg1012, 8, RW, RW},
+    {KVR_NET_CFG_1013, "KVR_NET_CFG_1013", &kCfg1013, 4, RW, RW},
+    {KVR_NET_CFG_1014, "KVR_NET_CFG_1014", &kCfg1014, 128, RW, NONE},
+    {KVR_NET_CFG_1015, "KVR_NET_CFG_1015", &kCfg1015, 32, RW, RW},
+    {KVR_NET_CFG_1016, "KVR_NET_CFG_1016", &kCfg1015, 32, RW, RW},
+    {KVR_NET_CFG_1017, "KVR_NET_CFG_1017", &kCfg1017, 40, RW, NONE},
+    {KVR_NET_CFG_1018, "KVR_NET_CFG_1018", &kCfg1011, 72, RW, NONE},
+    {KVR_NET_CFG_101A, "KVR_NET_CFG_101A", &kCfg101A, 256, RW, RW},
+    // No record: the buffer and its length go to the library as they are.
+    {KVR_NET_CFG_101B, "KVR_NET_CFG_101B", nullptr, 0, NONE, RW},
+    {KVR_NET_CFG_1100, "KVR_NET_CFG_1100", &kCfg1100, 162, RW, NONE},
+    {KVR_NET_CFG_1101, "KVR_NET_CFG_1101", &kCfg1101, 168, RW, NONE},
+    {KVR_NET_CFG_1102, "KVR_NET_CFG_1102", &kCfg1102, 68, RW, NONE},
+    {KVR_NET_CFG_1103, "KVR_NET_CFG_1103", &kCfg1103, 58, R, NONE},
+    {KVR_NET_CFG_WIFI, "KVR_NET_CFG_WIFI", &kWifiParmInfo, 107, RW, NONE},
+    {KVR_NET_CFG_1105, "KVR_NET_CFG_1105", &kCfg1105, 161, RW, NONE},
+    {KVR_NET_CFG_1201, "KVR_NET_CFG_1201", &kCfg1201, 12, RW, NONE},
+    {KVR_NET_CFG_1202, "KVR_NET_CFG_1202", &kCfg1202, 5, RW, NONE},
+    {KVR_NET_CFG_1203, "KVR_NET_CFG_1203", &kCfg1203, 192, RW, NONE},
+    {KVR_NET_CFG_1301, "KVR_NET_CFG_1301", &kCfg1301, 3, RW, NONE},
+    {KVR_NET_CFG_1302, "KVR_NET_CFG_1302", &kCfg1302, 4, RW, NONE},
+    {KVR_NET_CFG_1303, "KVR_NET_CFG_1303", &kCfg1303, 516, RW, NONE},
+    {KVR_NET_CFG_3G, "KVR_NET_CFG_3G", &kWireless3gConfig, 178, RW, NONE},
+    {KVR_NET_CFG_1401, "KVR_NET_CFG_1401", &kCfg1401, 764, RW, NONE},
+    {KVR_NET_CFG_1402, "KVR_NET_CFG_1402", &kCfg1402, 9, RW, NONE},
+};
+
+} // namespace
+
+const ConfigCommand* configCommands(size_t* count) {
+    *count = sizeof(kCommands) / sizeof(kCommands[0]);
+    return kCommands;
+}
