@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "contract/device_plugin.h"
+#include "host/config_exchange.h"
+#include "host/config_tour.h"
 #include "host/device_side.h"
 #include "host/plugin_loader.h"
 #include "host/received_messages.h"
@@ -15,6 +18,9 @@
 #include "standins/tavnet/control.h"
 
 namespace {
+
+// The gateway and the third port: the login's own port stays as it is.
+const char* const kNetworkChanges[] = {"szCfg40=192.168.10.254", "wCfg76=8080"};
 
 void printDeviceInfo(const QUORVIN_KVR_NET_DEVICE_INFO& info) {
     TablePrinter table({"field", "value"});
@@ -150,6 +156,11 @@ bool tourFreshdev(const std::string& pluginPath, const RecorderAccount& account)
     printRecordings(plugin, login, 1);
     printLogs(plugin, login);
     printEvents(plugin, login);
+
+    const ConfigTarget config{plugin, "freshdev", Generation::New, login, 0};
+    std::vector<uint8_t> network;
+    const bool configured = tourNetworkChange(
+        config, {std::begin(kNetworkChanges), std::end(kNetworkChanges)}, &network);
     plugin.Quorvin_KvrNetLogout(login, 0);
-    return true;
+    return configured;
 }

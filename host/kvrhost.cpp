@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contract/device_plugin.h"
+#include "host/config_command.h"
 #include "host/demo_settings.h"
 #include "host/freshdev_tour.h"
 #include "host/legacydev_tour.h"
@@ -14,13 +15,24 @@ namespace {
 const char kUsage[] =
     "usage: kvrhost demo [--plugins DIR] [--settings FILE]\n"
     "       kvrhost info PLUGIN\n"
+    "       kvrhost config get PLUGIN COMMAND [--channel N] [--plugins DIR] [--settings FILE]\n"
+    "                          [--length N]\n"
+    "       kvrhost config set PLUGIN COMMAND field=value... [--channel N] [--plugins DIR]\n"
+    "                          [--settings FILE]\n"
     "\n"
     "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
     "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
-    "         an event, and what the device side saw; a missing plug-in fails the demo. The\n"
-    "         accounts, one per recorder generation, come from FILE (default: demo.ini beside\n"
-    "         kvrhost)\n"
-    "  info   loads one plug-in by path and prints its class and the sizes of its tables\n";
+    "         an event, a change of network settings, and what the device side saw; a\n"
+    "         missing plug-in or a failed step fails the demo. The accounts, one per recorder\n"
+    "         generation, come from FILE (default: demo.ini beside kvrhost)\n"
+    "  info   loads one plug-in by path and prints its class and the sizes of its tables\n"
+    "  config logs in through PLUGIN (freshdev or legacydev) to its generation's recorder of\n"
+    "         FILE and reads one configuration COMMAND, a code (0x1008, 4104) or its name\n"
+    "         (KVR_NET_CFG_NETWORK), on channel N (default 0), printing it field by field;\n"
+    "         set reads it, applies the settings, writes it and reads it back, marking the\n"
+    "         changed fields with *. Settings: wCfg72=8080, dwCfg78=0x10001, szCfg8=10.0.0.5,\n"
+    "         byCfg4[3]=1, struCfgEntry4[2].wEntry0=5, a block as hex digits. A command\n"
+    "         without a record (0x101B) is read as N bytes (--length, default 64)\n";
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
@@ -78,6 +90,9 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "demo") {
         return runDemo(argc, argv, directoryOf(argv[0]));
+    }
+    if (command == "config") {
+        return runConfig(argc, argv, directoryOf(argv[0]), kUsage);
     }
     if (command == "info" && argc == 3) {
         return runInfo(argv[2]);

@@ -4,17 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "contract/device_plugin.h"
 #include "contract/kvr_old_records.h"
+#include "host/config_exchange.h"
+#include "host/config_tour.h"
 #include "host/device_side.h"
 #include "host/plugin_loader.h"
 #include "host/received_messages.h"
 #include "host/record_text.h"
 #include "host/recorder_login.h"
 #include "host/recording_search.h"
+#include "host/shared_record_tour.h"
 #include "host/table_printer.h"
 #include "standins/kvrnet/control.h"
 
@@ -27,6 +31,9 @@ struct InfoField {
     size_t width;
     size_t count;
 };
+
+// The gateway and the third port (at 98 in the library's record): the login's port stays.
+const char* const kNetworkChanges[] = {"szCfg40=192.168.20.254", "wCfg76=8080"};
 
 const InfoField kFilledInfoFields[] = {
     {"byInfo0 .. byInfo6", offsetof(QUORVIN_KVR_NET_DEVICE_INFO, byInfo0), 1, 7},
@@ -192,9 +199,16 @@ bool tourLegacydev(const std::string& pluginPath, const RecorderAccount& account
     printLogs(plugin, login);
     printEvent(login);
 
+    const ConfigTarget config{plugin, "legacydev", Generation::Old, login, 0};
+    std::vector<uint8_t> network;
+    const bool configured =
+        tourNetworkChange(config, {std::begin(kNetworkChanges), std::end(kNetworkChanges)},
+                          &network) &&
+        tourSharedRecord(config, network);
+
     std::printf("\nWhat the old recorder's library saw (KvrNetSdk):\n");
     printDeviceCalls("KvrNetSdk", firstNetCall);
 
     std::printf("\nLogout: result %d\n", plugin.Quorvin_KvrNetLogout(login, 0));
-    return true;
+    return configured;
 }

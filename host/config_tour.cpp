@@ -1,0 +1,18 @@
+#include "host/config_tour.h"
+
+#include <cstdio>
+
+#include "contract/config_records.h"
+#include "host/config_exchange.h"
+
+bool tourNetworkChange(const ConfigTarget& target, const std::vector<std::string>& changes,
+                       std::vector<uint8_t>* network) {
+    const ConfigCommand& command = *findConfigCommand(std::to_string(KVR_NET_CFG_NETWORK));
+    std::string changed;
+    for (const std::string& change : changes) {
+        changed += " " + change;
+    }
+    std::printf("\nNetwork settings (%s): read, changed (%s ), written, read back\n",
+                commandName(command).c_str(), changed.c_str());
+    return changeConfig(target, command, changes, network);
+}
