@@ -47,7 +47,8 @@ const MoveCase kWriteCases[] = {
 
 TEST(FieldMoves, WritingClearsTheLibraryRecordAndMovesEachKind) {
     for (const MoveCase& c : kWriteCases) {
-        const MoveTable table{c.name, &c.move, 1, c.host.size(), c.expectedLibrary.size()};
+        const MoveTable table =
+            unmergedMoveTable(c.name, &c.move, 1, c.host.size(), c.expectedLibrary.size());
         Bytes library(c.expectedLibrary.size(), 0x5A);
         writeLibraryRecord(table, c.host.data(), library.data());
         EXPECT_EQ(library, c.expectedLibrary) << c.name;
@@ -56,7 +57,7 @@ TEST(FieldMoves, WritingClearsTheLibraryRecordAndMovesEachKind) {
 
 TEST(FieldMoves, ReadingMovesBackAndLeavesOtherHostBytes) {
     const FieldMove moves[] = {{0, 2, 2, 1, MoveKind::Value}, {4, 4, 0, 2, MoveKind::Text}};
-    const MoveTable table = makeMoveTable("read", moves, 8, 4);
+    const MoveTable table = unmergedMoveTable("read", moves, 2, 8, 4);
     const Bytes library = {'x', 'y', 0x7F, 0x99};
     Bytes host = {1, 2, 3, 4, 5, 6, 7, 8};
     readLibraryRecord(table, library.data(), host.data());
@@ -65,7 +66,7 @@ TEST(FieldMoves, ReadingMovesBackAndLeavesOtherHostBytes) {
 
 TEST(FieldMoves, FlagsBecomeAMaskAndComeBackAsZeroOrOne) {
     const FieldMove move = {0, 32, 0, 4, MoveKind::FlagMask};
-    const MoveTable table{"flags", &move, 1, 32, 4};
+    const MoveTable table = unmergedMoveTable("flags", &move, 1, 32, 4);
     Bytes flags(32, 0);
     flags[0] = 1;
     flags[3] = 7;
@@ -83,7 +84,7 @@ TEST(FieldMoves, FlagsBecomeAMaskAndComeBackAsZeroOrOne) {
 
 TEST(FieldMoves, LibraryExtentIsTheEndOfTheFurthestMove) {
     const FieldMove moves[] = {{0, 4, 10, 4, MoveKind::Value}, {4, 1, 2, 1, MoveKind::Value}};
-    EXPECT_EQ(libraryExtent(makeMoveTable("extent", moves, 8, 20)), 14u);
+    EXPECT_EQ(libraryExtent(unmergedMoveTable("extent", moves, 2, 8, 20)), 14u);
 }
 
 TEST(BoundedText, NeverReadsPastTheWidth) {

@@ -22,6 +22,9 @@ bool widthsSuitKind(const FieldMove& move) {
     auto isInteger = [](size_t width) { return width == 1 || width == 2 || width == 4; };
     switch (move.kind) {
     case MoveKind::Value:
+    case MoveKind::Level:
+    case MoveKind::ReversedLevel:
+    case MoveKind::ZeroToTwo:
         return isInteger(move.hostWidth) && isInteger(move.libraryWidth);
     case MoveKind::Text:
     case MoveKind::Block:
@@ -30,6 +33,12 @@ bool widthsSuitKind(const FieldMove& move) {
         return move.hostWidth <= 32 && isInteger(move.libraryWidth);
     }
     return false;
+}
+
+// A write-only and a read-only move never run in one call, so they may share bytes.
+bool runTogether(const FieldMove& a, const FieldMove& b) {
+    return a.direction == MoveDirection::Both || b.direction == MoveDirection::Both ||
+           a.direction == b.direction;
 }
 
 } // namespace
@@ -51,6 +60,9 @@ std::vector<std::string> lintMoveTable(const MoveTable& table) {
         }
         for (size_t j = 0; j < i; ++j) {
             const FieldMove& other = table.moves[j];
+            if (!runTogether(move, other)) {
+                continue;
+            }
             if (overlap(host, {other.hostOffset, size_t(other.hostOffset) + other.hostWidth})) {
                 faults.push_back(describe(table, i) + " writes host bytes of move " +
                                  std::to_string(j));

@@ -1,5 +1,5 @@
 // The lint every adapter's move tables pass: each move lies within its host and library records,
-// no two moves write the same bytes in either direction, and each move's widths suit its kind.
+// no two moves of one direction write the same bytes, and each move's widths suit its kind.
 #pragma once
 
 #include <string>
