@@ -43,39 +43,55 @@ struct MoveTable {
     bool writeFillsLibrary; // writing sets every library byte, so nothing needs clearing first
 };
 
-// A table built from pieces: single moves, and entries repeated at a stride.
+// A table built from pieces in a constant expression: single moves, runs of values of one
+// width, and entries repeated at a stride.
 template <size_t Capacity> struct MoveList {
     FieldMove moves[Capacity] = {};
     size_t count = 0;
 
     constexpr void add(const FieldMove& move) { moves[count++] = move; }
 
+    // `values` integers of `width` bytes in a row, from hostStart on the host and libraryStart in
+    // the library.
+    constexpr void addValues(size_t values, uint16_t width, size_t hostStart,
+                             size_t libraryStart) {
+        for (size_t i = 0; i < values; ++i) {
+            add({uint16_t(hostStart + i * width), width, uint16_t(libraryStart + i * width), width,
+                 MoveKind::Value});
+        }
+    }
+
     // `entries` copies of an entry's moves, entry k at hostStart + k * hostStride on the host
     // and libraryStart + k * libraryStride in the library.
-    template <size_t EntryMoves>
-    constexpr void addEntries(const FieldMove (&entry)[EntryMoves], size_t entries,
+    template <size_t EntryCapacity>
+    constexpr void addEntries(const MoveList<EntryCapacity>& entry, size_t entries,
                               size_t hostStart, size_t hostStride, size_t libraryStart,
                               size_t libraryStride) {
         for (size_t k = 0; k < entries; ++k) {
-            for (const FieldMove& move : entry) {
-                FieldMove placed = move;
-                placed.hostOffset = uint16_t(hostStart + k * hostStride + move.hostOffset);
+            for (size_t i = 0; i < entry.count; ++i) {
+                FieldMove placed = entry.moves[i];
+                placed.hostOffset = uint16_t(hostStart + k * hostStride + placed.hostOffset);
                 placed.libraryOffset =
-                    uint16_t(libraryStart + k * libraryStride + move.libraryOffset);
+                    uint16_t(libraryStart + k * libraryStride + placed.libraryOffset);
                 add(placed);
             }
         }
     }
 };
 
-namespace field_moves_detail {
-
-template <size_t Count> constexpr MoveList<Count> listOf(const FieldMove (&moves)[Count]) {
+// The moves of an array as a list, to repeat them as entries.
+template <size_t Count> constexpr MoveList<Count> moveListOf(const FieldMove (&moves)[Count]) {
     MoveList<Count> list;
     for (const FieldMove& move : moves) {
         list.add(move);
     }
     return list;
+}
+
+namespace field_moves_detail {
+
+template <size_t Count> constexpr MoveList<Count> listOf(const FieldMove (&moves)[Count]) {
+    return moveListOf(moves);
 }
 
 template <size_t Capacity>

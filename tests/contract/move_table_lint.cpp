@@ -1,5 +1,8 @@
 #include "tests/contract/move_table_lint.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 struct Range {
@@ -41,6 +44,36 @@ bool runTogether(const FieldMove& a, const FieldMove& b) {
            a.direction == b.direction;
 }
 
+// Distinct bytes, so a move taken from the wrong place shows.
+std::vector<uint8_t> pattern(size_t size, uint8_t seed) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = uint8_t(seed + i * 7);
+    }
+    return bytes;
+}
+
+// Merging adjacent copies must not change a single byte in either direction.
+void checkMergedAsWritten(const MoveTable& table, std::vector<std::string>& faults) {
+    const MoveTable asWritten = unmergedMoveTable(table);
+    const std::vector<uint8_t> host = pattern(table.hostSize, 3);
+    std::vector<uint8_t> merged(table.librarySize, 0xEE);
+    std::vector<uint8_t> written(table.librarySize, 0xEE);
+    writeLibraryRecord(table, host.data(), merged.data());
+    writeLibraryRecord(asWritten, host.data(), written.data());
+    if (merged != written) {
+        faults.push_back(std::string(table.name) + " writes other bytes once merged");
+    }
+    const std::vector<uint8_t> library = pattern(table.librarySize, 5);
+    std::vector<uint8_t> mergedHost(table.hostSize, 0xEE);
+    std::vector<uint8_t> writtenHost(table.hostSize, 0xEE);
+    readLibraryRecord(table, library.data(), mergedHost.data());
+    readLibraryRecord(asWritten, library.data(), writtenHost.data());
+    if (mergedHost != writtenHost) {
+        faults.push_back(std::string(table.name) + " reads other bytes once merged");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> lintMoveTable(const MoveTable& table) {
@@ -73,6 +106,9 @@ std::vector<std::string> lintMoveTable(const MoveTable& table) {
                                  std::to_string(j));
             }
         }
+    }
+    if (faults.empty()) {
+        checkMergedAsWritten(table, faults);
     }
     return faults;
 }

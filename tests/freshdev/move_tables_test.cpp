@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "freshdev/event_moves.h"
+#include "freshdev/config_tables.h"
 #include "freshdev/move_tables.h"
 #include "tests/contract/move_table_lint.h"
 
@@ -16,5 +17,17 @@ TEST(FreshdevMoveTables, PassTheLint) {
 TEST(FreshdevMoveTables, TranslatedMessagesFitTheLargestPayload) {
     for (const TranslatedMessage& message : kFreshdevTranslatedMessages) {
         EXPECT_LE(message.moves->hostSize * message.records, 3360u) << message.number;
+    }
+}
+
+TEST(FreshdevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
+    for (size_t i = 0; i < kFreshdevConfigCommandCount; ++i) {
+        const ConfigCommand& row = kFreshdevConfigCommands[i];
+        for (const std::string& fault : lintMoveTable(row.moves)) {
+            ADD_FAILURE() << fault;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(row.hostCode, kFreshdevConfigCommands[j].hostCode) << row.moves.name;
+        }
     }
 }

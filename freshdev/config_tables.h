@@ -1,0 +1,9 @@
+// The configuration commands freshdev supports, one row each, and their field moves.
+#pragma once
+
+#include <cstddef>
+
+#include "contract/config_engine.h"
+
+extern const ConfigCommand* const kFreshdevConfigCommands;
+extern const size_t kFreshdevConfigCommandCount;

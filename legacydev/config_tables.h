@@ -1,0 +1,13 @@
+// The configuration commands legacydev supports, one row each, and their field moves.
+#pragma once
+
+#include <cstddef>
+
+#include "contract/config_engine.h"
+
+extern const ConfigCommand* const kLegacydevConfigCommands;
+extern const size_t kLegacydevConfigCommandCount;
+
+// The library records two host commands share, cached per login handle.
+extern const ConfigCaches::Record kLegacydevCachedRecords[];
+extern const size_t kLegacydevCachedRecordCount;
