@@ -51,10 +51,19 @@ int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row,
 } // namespace
 
 const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode) {
-    for (size_t i = 0; i < catalogue.count; ++i) {
-        if (catalogue.commands[i].hostCode == hostCode) {
-            return &catalogue.commands[i];
+    const ConfigCommands& commands = catalogue.commands;
+    size_t low = 0;
+    size_t high = commands.count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (commands.sortedCodes[middle] < hostCode) {
+            low = middle + 1;
+        } else {
+            high = middle;
         }
+    }
+    if (low < commands.count && commands.sortedCodes[low] == hostCode) {
+        return &commands.rows[commands.sortedRows[low]];
     }
     return nullptr;
 }

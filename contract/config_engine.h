@@ -34,13 +34,53 @@ struct ConfigCommand {
 // The library records a row may name: the call-local record has room for the largest.
 constexpr size_t kLargestConfigRecord = 2048;
 
-template <size_t Count> constexpr bool fitsConfigRecord(const ConfigCommand (&commands)[Count]) {
+// A plug-in's rows, in the order they are written, with an index by host code built with them.
+struct ConfigCommands {
+    const ConfigCommand* rows;
+    size_t count;
+    const uint32_t* sortedCodes; // every host code, ascending
+    const uint16_t* sortedRows;  // the row of each sorted code
+};
+
+namespace config_engine_detail {
+
+template <size_t Count> struct Index {
+    uint32_t codes[Count] = {};
+    uint16_t rows[Count] = {};
+};
+
+template <size_t Count> constexpr Index<Count> indexOf(const ConfigCommand (&commands)[Count]) {
+    Index<Count> index;
+    for (size_t i = 0; i < Count; ++i) {
+        size_t at = i;
+        for (; at > 0 && index.codes[at - 1] > commands[i].hostCode; --at) {
+            index.codes[at] = index.codes[at - 1];
+            index.rows[at] = index.rows[at - 1];
+        }
+        index.codes[at] = commands[i].hostCode;
+        index.rows[at] = uint16_t(i);
+    }
+    return index;
+}
+
+template <size_t Count> constexpr bool fitRecord(const ConfigCommand (&commands)[Count]) {
     for (const ConfigCommand& command : commands) {
         if (command.moves.librarySize > kLargestConfigRecord) {
             return false;
         }
     }
     return true;
+}
+
+template <const auto& Commands> inline constexpr auto kIndex = indexOf(Commands);
+
+} // namespace config_engine_detail
+
+template <const auto& Commands> constexpr ConfigCommands makeConfigCommands() {
+    using namespace config_engine_detail;
+    static_assert(fitRecord(Commands), "a library record outgrows the call-local record");
+    return ConfigCommands{Commands, sizeof(Commands) / sizeof(Commands[0]), kIndex<Commands>.codes,
+                          kIndex<Commands>.rows};
 }
 
 struct ConfigLibrary {
@@ -51,8 +91,7 @@ struct ConfigLibrary {
 };
 
 struct ConfigCatalogue {
-    const ConfigCommand* commands;
-    size_t count;
+    ConfigCommands commands;
     ConfigLibrary library;
     ConfigCaches* caches; // where rows that start from a cache find it; null when none does
 };

@@ -7,10 +7,8 @@
 
 namespace {
 
-const ConfigCatalogue kCatalogue = {kFreshdevConfigCommands,
-                                    kFreshdevConfigCommandCount,
-                                    {KvrNetSetConfig, KvrNetGetConfig},
-                                    nullptr};
+const ConfigCatalogue kCatalogue = {
+    kFreshdevConfigCommands, {KvrNetSetConfig, KvrNetGetConfig}, nullptr};
 
 } // namespace
 

@@ -464,9 +464,7 @@ constexpr ConfigCommand kCommands[] = {
     {0x1000, 0x1000, ReadOnlyCommand, Zeros, makeMoveTable<k1000>("freshdev 0x1000", 356, 328)},
     {0x1103, 0x101E, ReadOnlyCommand, Zeros, makeMoveTable<k1103>("freshdev 0x1103", 58, 68)},
 };
-static_assert(fitsConfigRecord(kCommands));
 
 } // namespace
 
-const ConfigCommand* const kFreshdevConfigCommands = kCommands;
-const size_t kFreshdevConfigCommandCount = sizeof(kCommands) / sizeof(kCommands[0]);
+const ConfigCommands kFreshdevConfigCommands = makeConfigCommands<kCommands>();

@@ -5,5 +5,4 @@
 
 #include "contract/config_engine.h"
 
-extern const ConfigCommand* const kFreshdevConfigCommands;
-extern const size_t kFreshdevConfigCommandCount;
+extern const ConfigCommands kFreshdevConfigCommands;

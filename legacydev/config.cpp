@@ -17,10 +17,8 @@ ConfigCaches& legacydevConfigCaches() {
 namespace {
 
 ConfigCatalogue catalogue() {
-    return ConfigCatalogue{kLegacydevConfigCommands,
-                           kLegacydevConfigCommandCount,
-                           {KvrNetSetConfig, KvrNetGetConfig},
-                           &legacydevConfigCaches()};
+    return ConfigCatalogue{
+        kLegacydevConfigCommands, {KvrNetSetConfig, KvrNetGetConfig}, &legacydevConfigCaches()};
 }
 
 } // namespace

@@ -215,12 +215,10 @@ constexpr ConfigCommand kCommands[] = {
     {0x101A, 0x100F, WriteRead, Zeros, makeMoveTable<k101A>("legacydev 0x101A", 256, 96)},
     {0x101B, 0x100C, WriteRead, HostBuffer, makeMoveTable<kPassThrough>("legacydev 0x101B", 0, 0)},
 };
-static_assert(fitsConfigRecord(kCommands));
 
 } // namespace
 
-const ConfigCommand* const kLegacydevConfigCommands = kCommands;
-const size_t kLegacydevConfigCommandCount = sizeof(kCommands) / sizeof(kCommands[0]);
+const ConfigCommands kLegacydevConfigCommands = makeConfigCommands<kCommands>();
 
 const ConfigCaches::Record kLegacydevCachedRecords[] = {{0x1008, 324}, {0x1002, 8}};
 const size_t kLegacydevCachedRecordCount =

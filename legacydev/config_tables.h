@@ -5,8 +5,7 @@
 
 #include "contract/config_engine.h"
 
-extern const ConfigCommand* const kLegacydevConfigCommands;
-extern const size_t kLegacydevConfigCommandCount;
+extern const ConfigCommands kLegacydevConfigCommands;
 
 // The library records two host commands share, cached per login handle.
 extern const ConfigCaches::Record kLegacydevCachedRecords[];

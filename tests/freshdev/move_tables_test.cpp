@@ -1,8 +1,8 @@
 // Every move table of freshdev stays within its records and writes each byte at most once.
 #include <gtest/gtest.h>
 
-#include "freshdev/event_moves.h"
 #include "freshdev/config_tables.h"
+#include "freshdev/event_moves.h"
 #include "freshdev/move_tables.h"
 #include "tests/contract/move_table_lint.h"
 
@@ -21,13 +21,14 @@ TEST(FreshdevMoveTables, TranslatedMessagesFitTheLargestPayload) {
 }
 
 TEST(FreshdevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
-    for (size_t i = 0; i < kFreshdevConfigCommandCount; ++i) {
-        const ConfigCommand& row = kFreshdevConfigCommands[i];
+    const ConfigCommands& commands = kFreshdevConfigCommands;
+    for (size_t i = 0; i < commands.count; ++i) {
+        const ConfigCommand& row = commands.rows[i];
         for (const std::string& fault : lintMoveTable(row.moves)) {
             ADD_FAILURE() << fault;
         }
         for (size_t j = 0; j < i; ++j) {
-            EXPECT_NE(row.hostCode, kFreshdevConfigCommands[j].hostCode) << row.moves.name;
+            EXPECT_NE(row.hostCode, commands.rows[j].hostCode) << row.moves.name;
         }
     }
 }

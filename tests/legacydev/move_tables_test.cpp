@@ -25,13 +25,14 @@ TEST(LegacydevCodeTables, PtzRangesAreOrderedAndApart) {
 }
 
 TEST(LegacydevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
-    for (size_t i = 0; i < kLegacydevConfigCommandCount; ++i) {
-        const ConfigCommand& row = kLegacydevConfigCommands[i];
+    const ConfigCommands& commands = kLegacydevConfigCommands;
+    for (size_t i = 0; i < commands.count; ++i) {
+        const ConfigCommand& row = commands.rows[i];
         for (const std::string& fault : lintMoveTable(row.moves)) {
             ADD_FAILURE() << fault;
         }
         for (size_t j = 0; j < i; ++j) {
-            EXPECT_NE(row.hostCode, kLegacydevConfigCommands[j].hostCode) << row.moves.name;
+            EXPECT_NE(row.hostCode, commands.rows[j].hostCode) << row.moves.name;
         }
     }
 }
