@@ -54,5 +54,11 @@ const ConfigCommand* configCommands(size_t* count);
 // nullptr when there is none.
 const ConfigCommand* findConfigCommand(const std::string& codeOrConstant);
 
+// The command of that code, or nullptr.
+const ConfigCommand* configCommand(uint32_t code);
+
+// The field of the layout by its member name, reserved bytes excepted; nullptr when none.
+const ConfigField* fieldNamed(const RecordLayout& layout, const std::string& name);
+
 // Bytes of one value of a kind: 1, 2 or 4; 1 for texts, blocks and reserved bytes.
 size_t kindWidth(FieldKind kind);

@@ -1,4 +1,4 @@
-// Finding a command of the catalogue by its code or its constant's name.
+// Finding a command of the catalogue by its code or its constant's name, and a field by its name.
 #include "host/config_fields.h"
 #include "host/number_text.h"
 
@@ -6,10 +6,33 @@ const ConfigCommand* findConfigCommand(const std::string& codeOrConstant) {
     size_t count = 0;
     const ConfigCommand* commands = configCommands(&count);
     unsigned long long code = 0;
-    const bool byCode = parseUnsigned(codeOrConstant, &code);
+    if (parseUnsigned(codeOrConstant, &code)) {
+        return code <= 0xFFFFFFFFull ? configCommand(static_cast<uint32_t>(code)) : nullptr;
+    }
     for (size_t i = 0; i < count; ++i) {
-        if (byCode ? commands[i].code == code : codeOrConstant == commands[i].constant) {
+        if (codeOrConstant == commands[i].constant) {
             return &commands[i];
+        }
+    }
+    return nullptr;
+}
+
+const ConfigCommand* configCommand(uint32_t code) {
+    size_t count = 0;
+    const ConfigCommand* commands = configCommands(&count);
+    for (size_t i = 0; i < count; ++i) {
+        if (commands[i].code == code) {
+            return &commands[i];
+        }
+    }
+    return nullptr;
+}
+
+const ConfigField* fieldNamed(const RecordLayout& layout, const std::string& name) {
+    for (size_t i = 0; i < layout.fieldCount; ++i) {
+        const ConfigField& field = layout.fields[i];
+        if (field.kind != FieldKind::Reserved && name == field.name) {
+            return &field;
         }
     }
     return nullptr;

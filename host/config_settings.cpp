@@ -15,16 +15,6 @@ struct NamedField {
     std::vector<size_t> indices;
 };
 
-const ConfigField* fieldNamed(const RecordLayout& layout, const std::string& name) {
-    for (size_t i = 0; i < layout.fieldCount; ++i) {
-        const ConfigField& field = layout.fields[i];
-        if (field.kind != FieldKind::Reserved && name == field.name) {
-            return &field;
-        }
-    }
-    return nullptr;
-}
-
 // Reads "[n]" groups from `path` at `at`; false for a malformed one.
 bool readIndices(const std::string& path, size_t* at, std::vector<size_t>* indices) {
     while (*at < path.size() && path[*at] == '[') {

@@ -7,12 +7,12 @@
 
 bool tourNetworkChange(const ConfigTarget& target, const std::vector<std::string>& changes,
                        std::vector<uint8_t>* network) {
-    const ConfigCommand& command = *findConfigCommand(std::to_string(KVR_NET_CFG_NETWORK));
+    const ConfigCommand& command = *configCommand(KVR_NET_CFG_NETWORK);
     std::string changed;
     for (const std::string& change : changes) {
-        changed += " " + change;
+        changed += (changed.empty() ? "" : ", ") + change;
     }
-    std::printf("\nNetwork settings (%s): read, changed (%s ), written, read back\n",
+    std::printf("\nNetwork settings (%s) read, changed (%s), written and read back\n",
                 commandName(command).c_str(), changed.c_str());
     return changeConfig(target, command, changes, network);
 }

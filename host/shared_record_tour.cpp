@@ -38,15 +38,6 @@ const LibraryPlace kPppoePlaces[] = {
 
 const char* const kPppoeChanges[] = {"szCfg0=pppoe-demo"};
 
-const ConfigField* fieldNamed(const RecordLayout& layout, const char* name) {
-    for (size_t i = 0; i < layout.fieldCount; ++i) {
-        if (std::strcmp(layout.fields[i].name, name) == 0) {
-            return &layout.fields[i];
-        }
-    }
-    return nullptr;
-}
-
 // The record of the library's last KvrNetSetConfig; false when it is not the shared one.
 bool lastLibraryRecord(std::vector<uint8_t>* record) {
     const int call = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig");
@@ -85,8 +76,8 @@ void addPppoeRows(TablePrinter& table, const std::vector<uint8_t>& library,
 } // namespace
 
 bool tourSharedRecord(const ConfigTarget& target, const std::vector<uint8_t>& network) {
-    const ConfigCommand& pppoe = *findConfigCommand(std::to_string(KVR_NET_CFG_PPPOE));
-    const ConfigCommand& networkCommand = *findConfigCommand(std::to_string(KVR_NET_CFG_NETWORK));
+    const ConfigCommand& pppoe = *configCommand(KVR_NET_CFG_PPPOE);
+    const ConfigCommand& networkCommand = *configCommand(KVR_NET_CFG_NETWORK);
     std::printf("\nPPPoE settings (%s): the user name changed; the old library keeps them in its "
                 "network record\n",
                 commandName(pppoe).c_str());
