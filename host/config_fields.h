@@ -47,7 +47,7 @@ struct ConfigCommand {
     unsigned oldDevices;        // the same for legacydev
 };
 
-// Every command of the catalogue, in code order.
+// Every configuration command that a plug-in supports, in code order.
 const ConfigCommand* configCommands(size_t* count);
 
 // The command named by its code ("0x1008", "4104") or its constant ("KVR_NET_CFG_NETWORK");

@@ -1,4 +1,4 @@
-// Finding a command of the catalogue by its code or its constant's name, and a field by its name.
+// Finding a configuration command by its code or its constant's name, and a field by its name.
 #include "host/config_fields.h"
 #include "host/number_text.h"
 

@@ -77,7 +77,7 @@ TEST(ConfigFieldTables, EveryRecordIsCoveredUpToItsExtentInOrder) {
     }
 }
 
-TEST(ConfigFieldTables, CommandsAreTheCatalogueInCodeOrder) {
+TEST(ConfigFieldTables, CommandsAreListedInCodeOrder) {
     size_t count = 0;
     const ConfigCommand* commands = configCommands(&count);
     ASSERT_GT(count, 0u);
