@@ -52,20 +52,11 @@ int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row,
 
 const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode) {
     const ConfigCommands& commands = catalogue.commands;
-    size_t low = 0;
-    size_t high = commands.count;
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        if (commands.sortedCodes[middle] < hostCode) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
+    const uint32_t at = hostCode - commands.lowestCode; // codes below the lowest wrap past the span
+    if (at >= commands.codeSpan || commands.rowAfter[at] == 0) {
+        return nullptr;
     }
-    if (low < commands.count && commands.sortedCodes[low] == hostCode) {
-        return &commands.rows[commands.sortedRows[low]];
-    }
-    return nullptr;
+    return &commands.rows[commands.rowAfter[at] - 1];
 }
 
 int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,

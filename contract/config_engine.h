@@ -34,31 +34,44 @@ struct ConfigCommand {
 // The library records a row may name: the call-local record has room for the largest.
 constexpr size_t kLargestConfigRecord = 2048;
 
-// A plug-in's rows, in the order they are written, with an index by host code built with them.
+// A plug-in's rows, in the order they are written, with an index by host code built with them:
+// one entry per code from the lowest to the highest, so finding a row is one subtraction.
 struct ConfigCommands {
     const ConfigCommand* rows;
     size_t count;
-    const uint32_t* sortedCodes; // every host code, ascending
-    const uint16_t* sortedRows;  // the row of each sorted code
+    uint32_t lowestCode;
+    const uint8_t* rowAfter; // per code from lowestCode: 0 unsupported, else its row plus one
+    size_t codeSpan;
 };
 
 namespace config_engine_detail {
 
-template <size_t Count> struct Index {
-    uint32_t codes[Count] = {};
-    uint16_t rows[Count] = {};
+template <size_t Count> constexpr uint32_t lowestCode(const ConfigCommand (&commands)[Count]) {
+    uint32_t lowest = commands[0].hostCode;
+    for (const ConfigCommand& command : commands) {
+        lowest = command.hostCode < lowest ? command.hostCode : lowest;
+    }
+    return lowest;
+}
+
+template <size_t Count> constexpr size_t codeSpan(const ConfigCommand (&commands)[Count]) {
+    uint32_t highest = commands[0].hostCode;
+    for (const ConfigCommand& command : commands) {
+        highest = command.hostCode > highest ? command.hostCode : highest;
+    }
+    return highest - lowestCode(commands) + 1;
+}
+
+template <size_t Span> struct Index {
+    uint8_t rowAfter[Span] = {};
 };
 
-template <size_t Count> constexpr Index<Count> indexOf(const ConfigCommand (&commands)[Count]) {
-    Index<Count> index;
+template <size_t Span, size_t Count>
+constexpr Index<Span> indexOf(const ConfigCommand (&commands)[Count]) {
+    static_assert(Count < 256, "a row number must fit the index");
+    Index<Span> index;
     for (size_t i = 0; i < Count; ++i) {
-        size_t at = i;
-        for (; at > 0 && index.codes[at - 1] > commands[i].hostCode; --at) {
-            index.codes[at] = index.codes[at - 1];
-            index.rows[at] = index.rows[at - 1];
-        }
-        index.codes[at] = commands[i].hostCode;
-        index.rows[at] = uint16_t(i);
+        index.rowAfter[commands[i].hostCode - lowestCode(commands)] = uint8_t(i + 1);
     }
     return index;
 }
@@ -72,15 +85,16 @@ template <size_t Count> constexpr bool fitRecord(const ConfigCommand (&commands)
     return true;
 }
 
-template <const auto& Commands> inline constexpr auto kIndex = indexOf(Commands);
+template <const auto& Commands>
+inline constexpr auto kIndex = indexOf<codeSpan(Commands)>(Commands);
 
 } // namespace config_engine_detail
 
 template <const auto& Commands> constexpr ConfigCommands makeConfigCommands() {
     using namespace config_engine_detail;
     static_assert(fitRecord(Commands), "a library record outgrows the call-local record");
-    return ConfigCommands{Commands, sizeof(Commands) / sizeof(Commands[0]), kIndex<Commands>.codes,
-                          kIndex<Commands>.rows};
+    return ConfigCommands{Commands, sizeof(Commands) / sizeof(Commands[0]), lowestCode(Commands),
+                          kIndex<Commands>.rowAfter, codeSpan(Commands)};
 }
 
 struct ConfigLibrary {

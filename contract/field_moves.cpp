@@ -96,7 +96,9 @@ void applyHostToLibrary(const MoveTable& table, const void* host, void* library)
     uint8_t* to = static_cast<uint8_t*>(library);
     for (size_t i = 0; i < table.runCount; ++i) {
         const FieldMove& move = table.runs[i];
-        if (move.direction != MoveDirection::ReadOnly) {
+        if (move.kind == MoveKind::Block && move.direction != MoveDirection::ReadOnly) {
+            std::memcpy(to + move.libraryOffset, from + move.hostOffset, move.libraryWidth);
+        } else if (move.direction != MoveDirection::ReadOnly) {
             moveField(move.kind, from + move.hostOffset, move.hostWidth, to + move.libraryOffset,
                       move.libraryWidth, true);
         }
@@ -121,7 +123,9 @@ void readLibraryRecord(const MoveTable& table, const void* library, void* host) 
     uint8_t* to = static_cast<uint8_t*>(host);
     for (size_t i = 0; i < table.runCount; ++i) {
         const FieldMove& move = table.runs[i];
-        if (move.direction != MoveDirection::WriteOnly) {
+        if (move.kind == MoveKind::Block && move.direction != MoveDirection::WriteOnly) {
+            std::memcpy(to + move.hostOffset, from + move.libraryOffset, move.hostWidth);
+        } else if (move.direction != MoveDirection::WriteOnly) {
             moveField(move.kind, from + move.libraryOffset, move.libraryWidth, to + move.hostOffset,
                       move.hostWidth, false);
         }

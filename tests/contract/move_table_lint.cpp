@@ -112,3 +112,19 @@ std::vector<std::string> lintMoveTable(const MoveTable& table) {
     }
     return faults;
 }
+
+std::vector<std::string> lintConfigCommands(const ConfigCommands& commands) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < commands.count; ++i) {
+        const ConfigCommand& row = commands.rows[i];
+        for (const std::string& fault : lintMoveTable(row.moves)) {
+            faults.push_back(fault);
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (commands.rows[j].hostCode == row.hostCode) {
+                faults.push_back(std::string(row.moves.name) + " has a second row");
+            }
+        }
+    }
+    return faults;
+}

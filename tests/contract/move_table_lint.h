@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "contract/config_engine.h"
 #include "contract/field_moves.h"
 
 // One line per fault found; empty when the table is sound.
 std::vector<std::string> lintMoveTable(const MoveTable& table);
+
+// Every row's moves pass the lint, and no host command has two rows.
+std::vector<std::string> lintConfigCommands(const ConfigCommands& commands);

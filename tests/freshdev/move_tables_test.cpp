@@ -21,14 +21,7 @@ TEST(FreshdevMoveTables, TranslatedMessagesFitTheLargestPayload) {
 }
 
 TEST(FreshdevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
-    const ConfigCommands& commands = kFreshdevConfigCommands;
-    for (size_t i = 0; i < commands.count; ++i) {
-        const ConfigCommand& row = commands.rows[i];
-        for (const std::string& fault : lintMoveTable(row.moves)) {
-            ADD_FAILURE() << fault;
-        }
-        for (size_t j = 0; j < i; ++j) {
-            EXPECT_NE(row.hostCode, commands.rows[j].hostCode) << row.moves.name;
-        }
+    for (const std::string& fault : lintConfigCommands(kFreshdevConfigCommands)) {
+        ADD_FAILURE() << fault;
     }
 }
