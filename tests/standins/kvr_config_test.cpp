@@ -24,7 +24,7 @@ LibraryRecord seededNetwork() {
         .values(98, 2, {80})
         .values(100, 4, {1})
         .text(104, "pppoe-user")
-        .text(136, "pppoe-test-pass")
+        .text(136, "isp-demo-service")
         .text(168, "100.64.0.2")
         .values(184, 2, {0x0d0c})
         .values(316, 4, {0x00010001})
