@@ -40,6 +40,15 @@ void maskToFlags(uint32_t mask, uint8_t* flags, size_t count) {
     }
 }
 
+// The largest value each conditional kind moves, and how it maps the value.
+uint32_t rangeOf(MoveKind kind) {
+    return kind == MoveKind::ZeroToTwo ? 2 : 5;
+}
+
+uint32_t mapInRange(MoveKind kind, uint32_t value) {
+    return kind == MoveKind::ReversedLevel ? 5 - value : value;
+}
+
 // One field from source to destination; the widths are each side's own.
 void moveField(MoveKind kind, const uint8_t* source, size_t sourceWidth, uint8_t* destination,
                size_t destinationWidth, bool hostToLibrary) {
@@ -70,29 +79,56 @@ void moveField(MoveKind kind, const uint8_t* source, size_t sourceWidth, uint8_t
             maskToFlags(loadLittleEndian(source, sourceWidth), destination, destinationWidth);
         }
         break;
+    case MoveKind::Level:
+    case MoveKind::ReversedLevel:
+    case MoveKind::ZeroToTwo: {
+        const uint32_t value = loadLittleEndian(source, sourceWidth);
+        if (value <= rangeOf(kind)) {
+            storeLittleEndian(destination, destinationWidth, mapInRange(kind, value));
+        }
+        break;
+    }
+    }
+}
+
+void applyHostToLibrary(const MoveTable& table, const void* host, void* library) {
+    const uint8_t* from = static_cast<const uint8_t*>(host);
+    uint8_t* to = static_cast<uint8_t*>(library);
+    for (size_t i = 0; i < table.runCount; ++i) {
+        const FieldMove& move = table.runs[i];
+        if (move.kind == MoveKind::Block && move.direction != MoveDirection::ReadOnly) {
+            std::memcpy(to + move.libraryOffset, from + move.hostOffset, move.libraryWidth);
+        } else if (move.direction != MoveDirection::ReadOnly) {
+            moveField(move.kind, from + move.hostOffset, move.hostWidth, to + move.libraryOffset,
+                      move.libraryWidth, true);
+        }
     }
 }
 
 } // namespace
 
 void writeLibraryRecord(const MoveTable& table, const void* host, void* library) {
-    const uint8_t* from = static_cast<const uint8_t*>(host);
-    uint8_t* to = static_cast<uint8_t*>(library);
-    std::memset(to, 0, table.librarySize);
-    for (size_t i = 0; i < table.count; ++i) {
-        const FieldMove& move = table.moves[i];
-        moveField(move.kind, from + move.hostOffset, move.hostWidth, to + move.libraryOffset,
-                  move.libraryWidth, true);
+    if (!table.writeFillsLibrary) {
+        std::memset(library, 0, table.librarySize);
     }
+    applyHostToLibrary(table, host, library);
+}
+
+void writeOverLibraryRecord(const MoveTable& table, const void* host, void* library) {
+    applyHostToLibrary(table, host, library);
 }
 
 void readLibraryRecord(const MoveTable& table, const void* library, void* host) {
     const uint8_t* from = static_cast<const uint8_t*>(library);
     uint8_t* to = static_cast<uint8_t*>(host);
-    for (size_t i = 0; i < table.count; ++i) {
-        const FieldMove& move = table.moves[i];
-        moveField(move.kind, from + move.libraryOffset, move.libraryWidth, to + move.hostOffset,
-                  move.hostWidth, false);
+    for (size_t i = 0; i < table.runCount; ++i) {
+        const FieldMove& move = table.runs[i];
+        if (move.kind == MoveKind::Block && move.direction != MoveDirection::WriteOnly) {
+            std::memcpy(to + move.hostOffset, from + move.libraryOffset, move.hostWidth);
+        } else if (move.direction != MoveDirection::WriteOnly) {
+            moveField(move.kind, from + move.libraryOffset, move.libraryWidth, to + move.hostOffset,
+                      move.hostWidth, false);
+        }
     }
 }
 
@@ -103,4 +139,14 @@ size_t libraryExtent(const MoveTable& table) {
         extent = end > extent ? end : extent;
     }
     return extent;
+}
+
+MoveTable unmergedMoveTable(const char* name, const FieldMove* moves, size_t count, size_t hostSize,
+                            size_t librarySize) {
+    return MoveTable{name, moves, count, moves, count, hostSize, librarySize, false};
+}
+
+MoveTable unmergedMoveTable(const MoveTable& table) {
+    return unmergedMoveTable(table.name, table.moves, table.count, table.hostSize,
+                             table.librarySize);
 }

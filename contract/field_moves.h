@@ -1,5 +1,9 @@
 // The field-move engine: a translation between a host record and a library record is a table of
 // moves, applied host to library when writing and library to host when reading.
+//
+// Tables are written field by field, as the records are described. When a table is built, moves
+// that copy bytes and follow each other on both sides are merged into one copy, so a record of
+// hundreds of values in a row costs one memcpy.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +14,14 @@ enum class MoveKind : uint8_t {
     Text,     // bounded text copy over the destination's width, the rest zero-filled
     Block,    // bytes as they are
     FlagMask, // host: 32 bytes of flags; library: a 32-bit mask, bit i set when flag i is non-zero
+    // Values moved only when in range, both ways; out of range the destination keeps its byte.
+    Level,         // 0 to 5, as it is
+    ReversedLevel, // 0 to 5, as 5 minus the value
+    ZeroToTwo,     // 0, 1 or 2
 };
+
+// Which of the two directions a move takes part in.
+enum class MoveDirection : uint8_t { Both, WriteOnly, ReadOnly };
 
 struct FieldMove {
     uint16_t hostOffset;
@@ -18,34 +29,156 @@ struct FieldMove {
     uint16_t libraryOffset;
     uint16_t libraryWidth;
     MoveKind kind;
+    MoveDirection direction = MoveDirection::Both;
 };
 
 struct MoveTable {
     const char* name;
-    const FieldMove* moves;
+    const FieldMove* moves; // as written
     size_t count;
-    size_t hostSize;    // bytes of the host record the moves may touch
-    size_t librarySize; // bytes of the library record
+    const FieldMove* runs; // as applied: adjacent copies merged
+    size_t runCount;
+    size_t hostSize;        // bytes of the host record the moves may touch
+    size_t librarySize;     // bytes of the library record
+    bool writeFillsLibrary; // writing sets every library byte, so nothing needs clearing first
 };
 
-template <size_t Count>
-constexpr MoveTable makeMoveTable(const char* name, const FieldMove (&moves)[Count],
-                                  size_t hostSize, size_t librarySize) {
-    return MoveTable{name, moves, Count, hostSize, librarySize};
+// A table built from pieces in a constant expression: single moves, runs of values of one
+// width, and entries repeated at a stride.
+template <size_t Capacity> struct MoveList {
+    FieldMove moves[Capacity] = {};
+    size_t count = 0;
+
+    constexpr void add(const FieldMove& move) { moves[count++] = move; }
+
+    // `values` integers of `width` bytes in a row, from hostStart on the host and libraryStart in
+    // the library.
+    constexpr void addValues(size_t values, uint16_t width, size_t hostStart,
+                             size_t libraryStart) {
+        for (size_t i = 0; i < values; ++i) {
+            add({uint16_t(hostStart + i * width), width, uint16_t(libraryStart + i * width), width,
+                 MoveKind::Value});
+        }
+    }
+
+    // `entries` copies of an entry's moves, entry k at hostStart + k * hostStride on the host
+    // and libraryStart + k * libraryStride in the library.
+    template <size_t EntryCapacity>
+    constexpr void addEntries(const MoveList<EntryCapacity>& entry, size_t entries,
+                              size_t hostStart, size_t hostStride, size_t libraryStart,
+                              size_t libraryStride) {
+        for (size_t k = 0; k < entries; ++k) {
+            for (size_t i = 0; i < entry.count; ++i) {
+                FieldMove placed = entry.moves[i];
+                placed.hostOffset = uint16_t(hostStart + k * hostStride + placed.hostOffset);
+                placed.libraryOffset =
+                    uint16_t(libraryStart + k * libraryStride + placed.libraryOffset);
+                add(placed);
+            }
+        }
+    }
+};
+
+// The moves of an array as a list, to repeat them as entries.
+template <size_t Count> constexpr MoveList<Count> moveListOf(const FieldMove (&moves)[Count]) {
+    MoveList<Count> list;
+    for (const FieldMove& move : moves) {
+        list.add(move);
+    }
+    return list;
 }
 
-// Clears table.librarySize bytes of the library record, then moves every field host to library.
+namespace field_moves_detail {
+
+template <size_t Count> constexpr MoveList<Count> listOf(const FieldMove (&moves)[Count]) {
+    return moveListOf(moves);
+}
+
+template <size_t Capacity>
+constexpr const MoveList<Capacity>& listOf(const MoveList<Capacity>& moves) {
+    return moves;
+}
+
+constexpr bool copiesBytes(const FieldMove& move) {
+    return move.kind == MoveKind::Block ||
+           (move.kind == MoveKind::Value && move.hostWidth == move.libraryWidth);
+}
+
+constexpr bool continuesRun(const FieldMove& run, const FieldMove& next) {
+    return copiesBytes(run) && copiesBytes(next) && run.direction == next.direction &&
+           next.hostOffset == run.hostOffset + run.hostWidth &&
+           next.libraryOffset == run.libraryOffset + run.libraryWidth;
+}
+
+template <size_t Capacity>
+constexpr MoveList<Capacity> mergeAdjacent(const MoveList<Capacity>& list) {
+    MoveList<Capacity> merged;
+    for (size_t i = 0; i < list.count; ++i) {
+        const FieldMove& move = list.moves[i];
+        if (merged.count > 0 && continuesRun(merged.moves[merged.count - 1], move)) {
+            FieldMove& run = merged.moves[merged.count - 1];
+            run.kind = MoveKind::Block;
+            run.hostWidth = uint16_t(run.hostWidth + move.hostWidth);
+            run.libraryWidth = uint16_t(run.libraryWidth + move.libraryWidth);
+        } else {
+            merged.add(move);
+        }
+    }
+    return merged;
+}
+
+constexpr bool alwaysSetsLibrary(const FieldMove& move) {
+    const bool conditional = move.kind == MoveKind::Level || move.kind == MoveKind::ReversedLevel ||
+                             move.kind == MoveKind::ZeroToTwo;
+    return !conditional && move.direction != MoveDirection::ReadOnly;
+}
+
+// Moves never overlap in the library record, so covering its size means covering every byte.
+template <size_t Capacity>
+constexpr bool fillsLibrary(const MoveList<Capacity>& list, size_t librarySize) {
+    size_t covered = 0;
+    for (size_t i = 0; i < list.count; ++i) {
+        if (alwaysSetsLibrary(list.moves[i])) {
+            covered += list.moves[i].libraryWidth;
+        }
+    }
+    return covered == librarySize;
+}
+
+template <const auto& Moves> inline constexpr auto kWritten = listOf(Moves);
+template <const auto& Moves> inline constexpr auto kMerged = mergeAdjacent(listOf(Moves));
+
+} // namespace field_moves_detail
+
+// The table of `Moves` (an array of FieldMove, or a MoveList built in a constant expression).
+template <const auto& Moves>
+constexpr MoveTable makeMoveTable(const char* name, size_t hostSize, size_t librarySize) {
+    using namespace field_moves_detail;
+    return MoveTable{name,
+                     kWritten<Moves>.moves,
+                     kWritten<Moves>.count,
+                     kMerged<Moves>.moves,
+                     kMerged<Moves>.count,
+                     hostSize,
+                     librarySize,
+                     fillsLibrary(kWritten<Moves>, librarySize)};
+}
+
+// Clears the library record (only where the moves leave bytes unset), then moves every field
+// host to library.
 void writeLibraryRecord(const MoveTable& table, const void* host, void* library);
+
+// Moves every field host to library over what the library record already holds.
+void writeOverLibraryRecord(const MoveTable& table, const void* host, void* library);
 
 // A table whose library side is the record type Record: writing through it takes a whole
 // Record, so the record a call builds always holds every byte the table clears and writes.
-template <typename Record> struct RecordMoveTable {
-    template <size_t Count>
-    constexpr RecordMoveTable(const char* name, const FieldMove (&moves)[Count], size_t hostSize)
-        : table(makeMoveTable(name, moves, hostSize, sizeof(Record))) {}
+template <typename Record> struct RecordMoveTable { MoveTable table; };
 
-    MoveTable table;
-};
+template <typename Record, const auto& Moves>
+constexpr RecordMoveTable<Record> makeRecordMoveTable(const char* name, size_t hostSize) {
+    return RecordMoveTable<Record>{makeMoveTable<Moves>(name, hostSize, sizeof(Record))};
+}
 
 template <typename Record>
 void writeLibraryRecord(const RecordMoveTable<Record>& moves, const void* host, Record* library) {
@@ -57,6 +190,12 @@ void readLibraryRecord(const MoveTable& table, const void* library, void* host);
 
 // The bytes of a library record the table reads: the end of its furthest move.
 size_t libraryExtent(const MoveTable& table);
+
+// A table applied move by move as given, without merging, built at run time: for tests, and for
+// the check that merging changes nothing. The library record is always cleared before writing.
+MoveTable unmergedMoveTable(const char* name, const FieldMove* moves, size_t count, size_t hostSize,
+                            size_t librarySize);
+MoveTable unmergedMoveTable(const MoveTable& table);
 
 // Little-endian integers of 1, 2 or 4 bytes at any alignment.
 uint32_t loadLittleEndian(const uint8_t* bytes, size_t width);

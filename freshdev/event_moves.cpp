@@ -49,18 +49,14 @@ constexpr FieldMove kWifiRecordMoves[] = {
     {106, 1, 106, 1, V}, // byCfg106
 };
 
-constexpr MoveTable kEventTable =
-    makeMoveTable("freshdev message 4096", kEventMoves, sizeof(QUORVIN_KVR_NET_EVENT_INFO),
-                  sizeof(TAV_NET_EVENT));
-constexpr MoveTable kMessage1002Table =
-    makeMoveTable("freshdev message 4098", kMessage1002Moves, sizeof(QUORVIN_KVR_NET_MSG_1002_INFO),
-                  sizeof(TAV_NET_MSG_1002));
-constexpr MoveTable k3GTable =
-    makeMoveTable("freshdev message 4102", k3GMoves, sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG),
-                  sizeof(TAV_NET_3G_CONFIG));
-constexpr MoveTable kWifiRecordTable =
-    makeMoveTable("freshdev message 4103", kWifiRecordMoves, sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO),
-                  sizeof(TAV_NET_WIFI_PARM));
+constexpr MoveTable kEventTable = makeMoveTable<kEventMoves>(
+    "freshdev message 4096", sizeof(QUORVIN_KVR_NET_EVENT_INFO), sizeof(TAV_NET_EVENT));
+constexpr MoveTable kMessage1002Table = makeMoveTable<kMessage1002Moves>(
+    "freshdev message 4098", sizeof(QUORVIN_KVR_NET_MSG_1002_INFO), sizeof(TAV_NET_MSG_1002));
+constexpr MoveTable k3GTable = makeMoveTable<k3GMoves>(
+    "freshdev message 4102", sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), sizeof(TAV_NET_3G_CONFIG));
+constexpr MoveTable kWifiRecordTable = makeMoveTable<kWifiRecordMoves>(
+    "freshdev message 4103", sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), sizeof(TAV_NET_WIFI_PARM));
 
 } // namespace
 

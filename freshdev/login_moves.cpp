@@ -11,7 +11,7 @@ constexpr MoveKind B = MoveKind::Block;
 
 // {host offset, host width, library offset, library width, kind}. The host keeps library bytes
 // 0-3, 6 and 10 together at its start; dwDevKind comes from the family byte (133) by rule.
-const FieldMove kMoves[] = {
+constexpr FieldMove kMoves[] = {
     {0, 1, 0, 1, V},       // byInfo0
     {1, 1, 1, 1, V},       // byInfo1
     {2, 1, 2, 1, V},       // byInfo2
@@ -64,8 +64,8 @@ const FieldMove kMoves[] = {
 
 } // namespace
 
-const MoveTable kFreshdevLoginMoves = makeMoveTable(
-    "freshdev login", kMoves, sizeof(QUORVIN_KVR_NET_DEVICE_INFO), sizeof(TAV_NET_DEVICE_INFO));
+const MoveTable kFreshdevLoginMoves = makeMoveTable<kMoves>(
+    "freshdev login", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), sizeof(TAV_NET_DEVICE_INFO));
 
 uint32_t freshdevDeviceKind(uint8_t family) {
     return family <= 3 ? family : 0;

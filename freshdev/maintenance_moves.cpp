@@ -12,20 +12,20 @@ constexpr MoveKind B = MoveKind::Block;
 
 // {host offset, host width, library offset, library width, kind}: each field lands at its own
 // offset in a cleared library record; what no row names is sent as zero.
-const FieldMove kPing[] = {
+constexpr FieldMove kPing[] = {
     {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},   {12, 4, 12, 4, V},
     {16, 4, 16, 4, V}, {20, 4, 20, 4, V}, {24, 4, 24, 4, V},
 };
 
 // Only the four leading words; the texts and dwCfg336 are not sent.
-const FieldMove kEmailTest[] = {
+constexpr FieldMove kEmailTest[] = {
     {0, 4, 0, 4, V},   // dwCfg0
     {4, 4, 4, 4, V},   // dwCfg4
     {8, 4, 8, 4, V},   // dwCfg8
     {12, 4, 12, 4, V}, // dwCfg12
 };
 
-const FieldMove kNetworkUpdate[] = {
+constexpr FieldMove kNetworkUpdate[] = {
     {0, 8, 0, 8, T},     // szText0
     {8, 8, 8, 8, T},     // szText8
     {16, 16, 16, 16, T}, // szText16
@@ -40,18 +40,18 @@ const FieldMove kNetworkUpdate[] = {
 };
 
 // Bytes 4 to 8 of the library record stay zero.
-const FieldMove kManualCapture[] = {
+constexpr FieldMove kManualCapture[] = {
     {0, 4, 0, 4, B}, // byValue
 };
 
-const FieldMove kDiskFormat[] = {
+constexpr FieldMove kDiskFormat[] = {
     {0, 4, 0, 4, V},
     {4, 4, 4, 4, V},
     {8, 4, 8, 4, V},
     {12, 4, 12, 4, V},
 };
 
-const FieldMove kWifiConnect[] = {
+constexpr FieldMove kWifiConnect[] = {
     {0, 16, 0, 16, T},   // szCfg0
     {16, 16, 16, 16, T}, // szCfg16
     {32, 16, 32, 16, T}, // szCfg32
@@ -64,7 +64,7 @@ const FieldMove kWifiConnect[] = {
 };
 
 // The four words dwCfg160 .. dwCfg172 are not sent.
-const FieldMove k3GConnect[] = {
+constexpr FieldMove k3GConnect[] = {
     {0, 32, 0, 32, B},     // byCfg0
     {32, 32, 32, 32, B},   // byCfg32
     {64, 32, 64, 32, B},   // byCfg64
@@ -75,7 +75,7 @@ const FieldMove k3GConnect[] = {
 };
 
 // The 16-byte text szCfg64 is not sent.
-const FieldMove kPppoeConnect[] = {
+constexpr FieldMove kPppoeConnect[] = {
     {0, 32, 0, 32, T},   // szCfg0
     {32, 32, 32, 32, T}, // szCfg32
     {80, 4, 80, 4, V},   // dwCfg80
@@ -84,25 +84,26 @@ const FieldMove kPppoeConnect[] = {
 
 } // namespace
 
-const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves("freshdev ping", kPing,
-                                                       sizeof(QUORVIN_KVR_NET_PING_INFO));
-const RecordMoveTable<TAV_NET_EMAIL_TEST>
-    kFreshdevEmailTestMoves("freshdev e-mail test", kEmailTest,
-                            sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG));
-const RecordMoveTable<TAV_NET_UPDATEDEV>
-    kFreshdevNetworkUpdateMoves("freshdev network update", kNetworkUpdate,
-                                sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO));
-const RecordMoveTable<TAV_NET_MANUAL_CAPTURE>
-    kFreshdevManualCaptureMoves("freshdev manual capture", kManualCapture,
-                                sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO));
-const RecordMoveTable<TAV_NET_HARDDISK>
-    kFreshdevDiskFormatMoves("freshdev disk format", kDiskFormat, sizeof(QUORVIN_KVR_NET_HARDDISK));
-const RecordMoveTable<TAV_NET_WIFI_PARM>
-    kFreshdevWifiConnectMoves("freshdev wifi connect", kWifiConnect,
-                              sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
-const RecordMoveTable<TAV_NET_3G_CONFIG>
-    kFreshdev3GConnectMoves("freshdev 3G connect", k3GConnect,
-                            sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
-const RecordMoveTable<TAV_NET_PPPOE>
-    kFreshdevPppoeConnectMoves("freshdev PPPoE connect", kPppoeConnect,
-                               sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG));
+const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves =
+    makeRecordMoveTable<TAV_NET_PING, kPing>("freshdev ping", sizeof(QUORVIN_KVR_NET_PING_INFO));
+const RecordMoveTable<TAV_NET_EMAIL_TEST> kFreshdevEmailTestMoves =
+    makeRecordMoveTable<TAV_NET_EMAIL_TEST, kEmailTest>("freshdev e-mail test",
+                                                        sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG));
+const RecordMoveTable<TAV_NET_UPDATEDEV> kFreshdevNetworkUpdateMoves =
+    makeRecordMoveTable<TAV_NET_UPDATEDEV, kNetworkUpdate>("freshdev network update",
+                                                           sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO));
+const RecordMoveTable<TAV_NET_MANUAL_CAPTURE> kFreshdevManualCaptureMoves =
+    makeRecordMoveTable<TAV_NET_MANUAL_CAPTURE, kManualCapture>(
+        "freshdev manual capture", sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO));
+const RecordMoveTable<TAV_NET_HARDDISK> kFreshdevDiskFormatMoves =
+    makeRecordMoveTable<TAV_NET_HARDDISK, kDiskFormat>("freshdev disk format",
+                                                       sizeof(QUORVIN_KVR_NET_HARDDISK));
+const RecordMoveTable<TAV_NET_WIFI_PARM> kFreshdevWifiConnectMoves =
+    makeRecordMoveTable<TAV_NET_WIFI_PARM, kWifiConnect>("freshdev wifi connect",
+                                                         sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO));
+const RecordMoveTable<TAV_NET_3G_CONFIG> kFreshdev3GConnectMoves =
+    makeRecordMoveTable<TAV_NET_3G_CONFIG, k3GConnect>("freshdev 3G connect",
+                                                       sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG));
+const RecordMoveTable<TAV_NET_PPPOE> kFreshdevPppoeConnectMoves =
+    makeRecordMoveTable<TAV_NET_PPPOE, kPppoeConnect>("freshdev PPPoE connect",
+                                                      sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG));

@@ -51,6 +51,12 @@ public:
                              QUORVIN_KVR_NET_DEVICE_INFO* info) override;
     long Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) override;
 
+    // Configuration: one table row per supported command.
+    int Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel, void* record,
+                                unsigned long length) override;
+    int Quorvin_KvrNetGetConfig(long login, unsigned long command, long channel, void* record,
+                                unsigned long length, unsigned long* returned) override;
+
     // Recording and log search.
     long Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
                                 QUORVIN_KVR_NET_DATE_TIME* start,

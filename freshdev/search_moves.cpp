@@ -10,18 +10,18 @@ constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind T = MoveKind::Text;
 
 // {host offset, host width, library offset, library width, kind}.
-const FieldMove kDateTime[] = {
+constexpr FieldMove kDateTime[] = {
     dateTimeMove(0, 0),
 };
 
-const FieldMove kFile[] = {
+constexpr FieldMove kFile[] = {
     {0, 32, 0, 32, T},    // szFileName
     {32, 4, 32, 4, V},    // dwValue32
     dateTimeMove(36, 36), // struStartTime
     dateTimeMove(64, 60), // struStopTime
 };
 
-const FieldMove kLog[] = {
+constexpr FieldMove kLog[] = {
     {0, 2, 0, 2, V},     // wMajorType: the host's codes, unchanged
     {2, 2, 2, 2, V},     // wMinorType
     dateTimeMove(4, 8),  // struTime
@@ -31,10 +31,9 @@ const FieldMove kLog[] = {
 
 } // namespace
 
-const MoveTable kFreshdevDateTimeMoves =
-    makeMoveTable("freshdev search date-time", kDateTime, sizeof(QUORVIN_KVR_NET_DATE_TIME),
-                  sizeof(TAV_NET_DATE_TIME));
+const MoveTable kFreshdevDateTimeMoves = makeMoveTable<kDateTime>(
+    "freshdev search date-time", sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(TAV_NET_DATE_TIME));
 const MoveTable kFreshdevFileMoves =
-    makeMoveTable("freshdev found file", kFile, sizeof(QUORVIN_KVR_NET_FILE), sizeof(TAV_NET_FILE));
+    makeMoveTable<kFile>("freshdev found file", sizeof(QUORVIN_KVR_NET_FILE), sizeof(TAV_NET_FILE));
 const MoveTable kFreshdevLogMoves =
-    makeMoveTable("freshdev found log", kLog, sizeof(QUORVIN_KVR_NET_LOG), sizeof(TAV_NET_LOG));
+    makeMoveTable<kLog>("freshdev found log", sizeof(QUORVIN_KVR_NET_LOG), sizeof(TAV_NET_LOG));

@@ -10,7 +10,7 @@ constexpr MoveKind B = MoveKind::Block;
 
 // {host offset, host width, library offset, library width, kind}, in the library's order;
 // library bytes 33-35 are not read.
-const FieldMove kMoves[] = {
+constexpr FieldMove kMoves[] = {
     {0, 1, 0, 1, V},    // byInfo0
     {1, 1, 1, 1, V},    // byInfo1
     {2, 1, 2, 1, V},    // byInfo2
@@ -30,5 +30,5 @@ const FieldMove kMoves[] = {
 
 } // namespace
 
-const MoveTable kLegacydevLoginMoves = makeMoveTable(
-    "legacydev login", kMoves, sizeof(QUORVIN_KVR_NET_DEVICE_INFO), sizeof(KVR_OLD_DEVICE_INFO));
+const MoveTable kLegacydevLoginMoves = makeMoveTable<kMoves>(
+    "legacydev login", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), sizeof(KVR_OLD_DEVICE_INFO));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "contract/kvr_net_sdk.h"
+#include "legacydev/config_caches.h"
 #include "legacydev/login_moves.h"
 #include "legacydev/ptz_codes.h"
 #include "legacydev/quorvin_old_dev.h"
@@ -19,7 +20,12 @@ long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, cha
 }
 
 int CQuorvinOldDev::Quorvin_KvrNetLogout(long login, int) {
-    return KvrNetLogout(login);
+    const int result = KvrNetLogout(login);
+    // A session that ended takes its configuration caches along; one still open keeps them.
+    if (result != 0) {
+        legacydevConfigCaches().dropLogin(login);
+    }
+    return result;
 }
 
 int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command,

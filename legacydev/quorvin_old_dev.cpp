@@ -6,6 +6,7 @@
 #include "contract/kvr_net_sdk.h"
 #include "contract/play_sdk.h"
 #include "contract/preview_request.h"
+#include "legacydev/config_caches.h"
 #include "legacydev/process_state.h"
 
 CQuorvinOldDev::CQuorvinOldDev() : m_callback(nullptr) {
@@ -23,6 +24,7 @@ CQuorvinOldDev& CQuorvinOldDev::operator=(const CQuorvinOldDev& other) = default
 CQuorvinOldDev::~CQuorvinOldDev() {
     KvrNetCleanup();
     KvrPlayCleanup();
+    legacydevConfigCaches().dropAll();
     CQuorvinOldDev* self = this;
     legacydevInstance().compare_exchange_strong(self, nullptr);
 }
@@ -38,6 +40,7 @@ void CQuorvinOldDev::fun2() {
 void CQuorvinOldDev::Quorvin_KvrCleanUp() {
     KvrNetCleanup();
     KvrPlayCleanup();
+    legacydevConfigCaches().dropAll(); // the library's sessions ended with it
 }
 
 #define LEGACYDEV_FORWARD(result, name, params, args)                                              \

@@ -56,6 +56,12 @@ public:
     int Quorvin_KvrNetRealPTZTrack(long realPlay, unsigned long command,
                                    unsigned long track) override;
 
+    // Configuration: one table row per supported command.
+    int Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel, void* record,
+                                unsigned long length) override;
+    int Quorvin_KvrNetGetConfig(long login, unsigned long command, long channel, void* record,
+                                unsigned long length, unsigned long* returned) override;
+
     // Recording and log search.
     long Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType, int flag,
                                 QUORVIN_KVR_NET_DATE_TIME* start,
@@ -76,9 +82,11 @@ private:
     friend void legacydevTranslateEvent(long source, long type, char* data, unsigned long length);
     friend struct ClassLayoutCheck; // a test holds these offsets against the DLL's
 
-    uint8_t m_configCache1008[324]; // the library's record of its command 0x1008, last seen
-    uint8_t m_configCache1002[8];   // the library's record of its command 0x1002, last seen
-    MessageCallBack m_callback;     // atomic access only: event threads read it
+    // Kept zero for the layout a host compiles against: the configuration caches live per login
+    // handle instead (config_caches.h), so one recorder's values never reach another.
+    uint8_t m_configCache1008[324];
+    uint8_t m_configCache1002[8];
+    MessageCallBack m_callback; // atomic access only: event threads read it
 };
 
 // Loading by path: the host resolves these by name, constructs through the factory and deletes

@@ -9,7 +9,7 @@ constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind T = MoveKind::Text;
 
 // {host offset, host width, library offset, library width, kind}
-const FieldMove kSearchTime[] = {
+constexpr FieldMove kSearchTime[] = {
     {0, 4, 0, 2, V},  // dwYear: its low 16 bits
     {4, 4, 2, 1, V},  // dwMonth
     {8, 4, 3, 1, V},  // dwDay
@@ -18,7 +18,7 @@ const FieldMove kSearchTime[] = {
     {20, 4, 6, 1, V}, // dwSecond
 };
 
-const FieldMove kResultTime[] = {
+constexpr FieldMove kResultTime[] = {
     {0, 4, 0, 2, V},  // dwYear
     {4, 4, 2, 1, V},  // dwMonth
     {8, 4, 3, 1, V},  // dwDay
@@ -28,25 +28,25 @@ const FieldMove kResultTime[] = {
     {24, 4, 7, 1, V}, // dwExtra: the seventh byte
 };
 
-const FieldMove kFile[] = {
+constexpr FieldMove kFile[] = {
     {0, 32, 0, 32, T}, // szFileName
     {32, 4, 32, 4, V}, // dwValue32
 };
 
-const FieldMove kLog[] = {
+constexpr FieldMove kLog[] = {
     {36, 32, 12, 32, T}, // szText
 };
 
 } // namespace
 
-const MoveTable kLegacydevSearchTimeMoves = makeMoveTable(
-    "legacydev search time", kSearchTime, sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
-const MoveTable kLegacydevResultTimeMoves = makeMoveTable(
-    "legacydev result time", kResultTime, sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
-const MoveTable kLegacydevFileMoves = makeMoveTable(
-    "legacydev found file", kFile, sizeof(QUORVIN_KVR_NET_FILE), sizeof(KVR_OLD_FILE));
+const MoveTable kLegacydevSearchTimeMoves = makeMoveTable<kSearchTime>(
+    "legacydev search time", sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
+const MoveTable kLegacydevResultTimeMoves = makeMoveTable<kResultTime>(
+    "legacydev result time", sizeof(QUORVIN_KVR_NET_DATE_TIME), sizeof(KVR_OLD_TIME));
+const MoveTable kLegacydevFileMoves = makeMoveTable<kFile>(
+    "legacydev found file", sizeof(QUORVIN_KVR_NET_FILE), sizeof(KVR_OLD_FILE));
 const MoveTable kLegacydevLogMoves =
-    makeMoveTable("legacydev found log", kLog, sizeof(QUORVIN_KVR_NET_LOG), sizeof(KVR_OLD_LOG));
+    makeMoveTable<kLog>("legacydev found log", sizeof(QUORVIN_KVR_NET_LOG), sizeof(KVR_OLD_LOG));
 
 const LogSearchType kLegacydevLogSearchTypes[7] = {
     {0xFFFFFFFF, 255}, {1, 1}, {2, 2}, {4, 8}, {16, 4}, {32, 16}, {64, 32},

@@ -42,7 +42,10 @@
                     function (after the world answered), never past the argument's size: the
                     record size, KvrNetGetConfig's size argument, or the pointed-to number.
    QueueResult      a result for one call only; queued answers are used before the standing
-                    ones, oldest first.
+                    ones, oldest first. A scripted result is the whole answer: a write of
+                    KvrNetSetConfig scripted 0 fails and stores nothing, a read of
+                    KvrNetGetConfig scripted 0 fails and writes neither record nor count
+                    (but for the out-bytes scripted with it).
    QueueOutBytes    adds bytes to the newest queued answer that no call has used yet (queue
                     its result first), or queues an answer with bytes only.
    RaiseNow         calls the registered notification function on this thread with (handle,

@@ -31,7 +31,6 @@ void Device::useWorld(World world) {
     std::lock_guard<std::mutex> lock(mutex_);
     world_ = std::move(world);
     sessions_.clear();
-    configs_.clear();
     searches_.clear();
 }
 
@@ -39,7 +38,6 @@ void Device::restart() {
     std::lock_guard<std::mutex> lock(mutex_);
     world_ = startupWorld_;
     sessions_.clear();
-    configs_.clear();
     searches_.clear();
     nextHandle_ = 1;
     lastError_ = KVR_STANDIN_ERROR_NONE;
@@ -65,7 +63,7 @@ long Device::refuseHandle(uint32_t error) {
 long Device::login(const char* address, unsigned int port, const char* user, const char* password,
                    void* record) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const Recorder& recorder : recordersLocked()) {
+    for (Recorder& recorder : recordersLocked()) {
         if (!same(recorder.address, address) || recorder.port != port) {
             continue;
         }
@@ -88,14 +86,15 @@ long Device::login(const char* address, unsigned int port, const char* user, con
 bool Device::setConfig(long login, unsigned long command, long channel, const void* record,
                        unsigned long size) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (sessionLocked(login) == nullptr) {
+    Recorder* recorder = sessionLocked(login);
+    if (recorder == nullptr) {
         return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
     if (record == nullptr && size > 0) {
         return refuseLocked(KVR_STANDIN_ERROR_BAD_ARGUMENT);
     }
     const uint8_t* bytes = static_cast<const uint8_t*>(record);
-    configs_[ConfigKey(login, command, channel)].assign(bytes, bytes + size);
+    recorder->configs[ConfigKey(command, channel)].assign(bytes, bytes + size);
     lastError_ = KVR_STANDIN_ERROR_NONE;
     return true;
 }
@@ -111,8 +110,8 @@ bool Device::getConfig(long login, unsigned long command, long channel, void* re
         return refuseLocked(KVR_STANDIN_ERROR_BAD_ARGUMENT);
     }
     const std::vector<uint8_t>* stored = nullptr;
-    auto found = configs_.find(ConfigKey(login, command, channel));
-    if (found != configs_.end()) {
+    auto found = recorder->configs.find(ConfigKey(command, channel));
+    if (found != recorder->configs.end()) {
         stored = &found->second;
     } else if (generation_ == Generation::New && command == kDescriptionCommand) {
         stored = &recorder->description;
@@ -129,11 +128,11 @@ bool Device::getConfig(long login, unsigned long command, long channel, void* re
     return true;
 }
 
-const std::vector<Recorder>& Device::recordersLocked() const {
+std::vector<Recorder>& Device::recordersLocked() {
     return generation_ == Generation::Old ? world_.oldRecorders : world_.newRecorders;
 }
 
-const Recorder* Device::sessionLocked(long login) {
+Recorder* Device::sessionLocked(long login) {
     auto found = sessions_.find(login);
     return found == sessions_.end() ? nullptr : found->second;
 }

@@ -1,5 +1,5 @@
 // The device side of a network stand-in: the simulated world, the sessions logged in to it,
-// their configuration stores and searches, and the payloads of the events it raises.
+// the recorders' configuration stores, searches, and the payloads of the events it raises.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "standins/common/world.h"
@@ -18,9 +17,10 @@ class Device {
 public:
     Device(Generation generation, World startupWorld);
 
-    // Replaces the world and ends every session.
+    // Replaces the world and ends every session; the stores hold the new world's seeds.
     void useWorld(World world);
-    // Back to the start-up world: sessions, stores and searches gone, handles counted from 1.
+    // Back to the start-up world: sessions and searches gone, stores back to their seeds,
+    // handles counted from 1.
     void restart();
 
     long nextHandle();
@@ -31,6 +31,8 @@ public:
     // A positive handle and the description written into `record`, or KVR_STANDIN_FAILED_HANDLE.
     long login(const char* address, unsigned int port, const char* user, const char* password,
                void* record);
+    // The store is the recorder's: every session to it reads what any of them wrote.
+    // Writing replaces the whole record of (command, channel).
     bool setConfig(long login, unsigned long command, long channel, const void* record,
                    unsigned long size);
     // Writes `size` bytes: what is stored, the rest zeros; `returned` gets `size`.
@@ -57,10 +59,8 @@ private:
         std::vector<std::vector<uint8_t>> results;
         size_t next = 0;
     };
-    using ConfigKey = std::tuple<long, unsigned long, long>;
-
-    const std::vector<Recorder>& recordersLocked() const;
-    const Recorder* sessionLocked(long login);
+    std::vector<Recorder>& recordersLocked();
+    Recorder* sessionLocked(long login);
     // Sets the last error; false, for the refusing call to return.
     bool refuseLocked(uint32_t error);
     long startSearchLocked(std::vector<std::vector<uint8_t>> results);
@@ -68,11 +68,11 @@ private:
     const Generation generation_;
     const World startupWorld_;
     mutable std::mutex mutex_;
+    // The world in use: its recorders' stores change as sessions write to them.
     World world_;
     long nextHandle_ = 1;
     uint32_t lastError_ = 0;
     uint32_t alarmsRaised_ = 0;
-    std::map<long, const Recorder*> sessions_;
-    std::map<ConfigKey, std::vector<uint8_t>> configs_;
+    std::map<long, Recorder*> sessions_;
     std::map<long, Search> searches_;
 };

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A date-time of six values, year to second.
@@ -43,6 +45,12 @@ struct LogEntry {
     std::string text;
 };
 
+// A library command and a channel: which record of a recorder's configuration store.
+using ConfigKey = std::pair<unsigned long, long>;
+
+// A record seeded by the world file ends at or before this byte.
+constexpr size_t kConfigRecordLimit = 4096;
+
 struct Recorder {
     std::string address;
     uint32_t port = 0;
@@ -51,6 +59,9 @@ struct Recorder {
     std::vector<uint8_t> description;
     std::vector<Recording> recordings;
     std::vector<LogEntry> logs;
+    // The configuration store: library records in the library's own layouts. The world file
+    // seeds it; a running library's copy of the world changes as sessions write to it.
+    std::map<ConfigKey, std::vector<uint8_t>> configs;
 };
 
 constexpr size_t kNewDescriptionSize = 328;

@@ -1,4 +1,5 @@
-// Where a world file's keys and row columns land in the records the libraries hand out.
+// Where a world file's keys, row columns and configuration lines land in the records the
+// libraries hand out.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,8 @@ enum class FieldKind : uint8_t {
 struct RecordField {
     const char* key;
     uint16_t offset;
-    uint8_t width;
-    uint8_t count;
+    uint16_t width; // a configuration line's text field may be wider than any fixed one
+    uint16_t count;
     FieldKind kind;
 };
 

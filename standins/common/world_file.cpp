@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "standins/common/world.h"
 #include "standins/common/world_fields.h"
@@ -22,6 +25,17 @@ const SectionName kSections[] = {
 
 constexpr size_t kFileNameWidth = 32; // the file name of a search result
 constexpr size_t kLogTextWidth = 32;  // the text of a log search result
+
+// The widths of a configuration line's numbers, in bits as the line names them.
+struct NumberWidth {
+    const char* name;
+    uint16_t bytes;
+};
+
+const NumberWidth kNumberWidths[] = {{"8", 1}, {"16", 2}, {"32", 4}};
+
+// A configuration line's text field: "text N", N bytes.
+const std::string kTextWidthWord = "text";
 
 bool columnsOf(const std::string& value, size_t count, std::vector<std::string>& columns,
                std::string& error) {
@@ -83,6 +97,77 @@ bool readLog(const std::string& value, bool withValue, LogEntry& entry, std::str
     entry.value = uint32_t(number);
     entry.text = columns.back();
     return true;
+}
+
+std::string recordLimit() {
+    return std::to_string(kConfigRecordLimit);
+}
+
+// "text N": a text in a field of N bytes, the rest of it zero.
+bool textField(const std::string& width, uint16_t offset, RecordField& field, std::string& error) {
+    int64_t bytes = 0;
+    std::string size = trimmed(width.substr(kTextWidthWord.size()));
+    if (!parseNumber(size, 2, bytes, error) || bytes <= 0) {
+        error = "'" + width + "' needs a field width of 1 to " + recordLimit() + " bytes";
+        return false;
+    }
+    field = RecordField{"config", offset, uint16_t(bytes), 1, FieldKind::Text};
+    return true;
+}
+
+// The field a configuration line writes at `offset`: as many numbers as `values` holds, of a
+// width that kNumberWidths names, or a text in a field of N bytes.
+bool configField(const std::string& width, const std::string& values, uint16_t offset,
+                 RecordField& field, std::string& error) {
+    for (const NumberWidth& known : kNumberWidths) {
+        if (width != known.name) {
+            continue;
+        }
+        size_t count = listItems(values).size();
+        if (count == 0 || count > kConfigRecordLimit) {
+            error = "a line of " + width + "-bit values takes 1 to " + recordLimit() + " of them";
+            return false;
+        }
+        field = RecordField{"config", offset, known.bytes, uint16_t(count), FieldKind::Numbers};
+        return true;
+    }
+    if (width.compare(0, kTextWidthWord.size(), kTextWidthWord) == 0) {
+        return textField(width, offset, field, error);
+    }
+    error = "unknown width '" + width + "' (8, 16, 32 or text N)";
+    return false;
+}
+
+// library command | channel | offset | width | values: sets bytes of the recorder's stored
+// record of that command and channel, which grows to the furthest byte a line sets.
+bool readConfig(const std::string& value, std::map<ConfigKey, std::vector<uint8_t>>& configs,
+                std::string& error) {
+    std::vector<std::string> columns;
+    int64_t command = 0;
+    int64_t channel = 0;
+    int64_t offset = 0;
+    if (!columnsOf(value, 5, columns, error) || !parseNumber(columns[0], 4, command, error) ||
+        !parseNumber(columns[1], 4, channel, error) || !parseNumber(columns[2], 4, offset, error)) {
+        return false;
+    }
+    if (offset < 0 || offset >= int64_t(kConfigRecordLimit)) {
+        error = "offset " + columns[2] + " is not within a record's " + recordLimit() + " bytes";
+        return false;
+    }
+    RecordField field{};
+    if (!configField(columns[3], columns[4], uint16_t(offset), field, error)) {
+        return false;
+    }
+    size_t end = size_t(field.offset) + size_t(field.width) * field.count;
+    if (end > kConfigRecordLimit) {
+        error = "what the line sets at offset " + columns[2] + " runs past byte " + recordLimit();
+        return false;
+    }
+    std::vector<uint8_t>& record = configs[ConfigKey(uint32_t(command), int32_t(channel))];
+    if (record.size() < end) {
+        record.resize(end, 0);
+    }
+    return applyField(field, columns[4], record.data(), error);
 }
 
 // Reads a world file line by line into a world.
@@ -183,6 +268,9 @@ private:
         if (key == "log") {
             recorder_->logs.emplace_back();
             return readLog(value, isNew, recorder_->logs.back(), error);
+        }
+        if (key == "config") {
+            return readConfig(value, recorder_->configs, error);
         }
         const RecordLayout& layout = isNew ? kNewDescriptionLayout : kOldDescriptionLayout;
         return recordKey(layout, recorder_->description.data(), key, value, error);

@@ -28,7 +28,7 @@ const LintCase kCases[] = {
 
 TEST(MoveTableLint, FindsEachKindOfFault) {
     for (const LintCase& c : kCases) {
-        const MoveTable table = makeMoveTable(c.name, c.moves, 8, 8);
+        const MoveTable table = unmergedMoveTable(c.name, c.moves, 2, 8, 8);
         EXPECT_EQ(lintMoveTable(table).size(), c.faults) << c.name;
     }
 }

@@ -2,6 +2,7 @@
 // PTZ ranges are ordered and do not overlap.
 #include <gtest/gtest.h>
 
+#include "legacydev/config_tables.h"
 #include "legacydev/move_tables.h"
 #include "legacydev/ptz_codes.h"
 #include "tests/contract/move_table_lint.h"
@@ -20,5 +21,18 @@ TEST(LegacydevCodeTables, PtzRangesAreOrderedAndApart) {
         EXPECT_LE(range.firstHost, range.lastHost) << range.firstHost;
         EXPECT_GT(range.firstHost, after) << "overlaps the range before it";
         after = range.lastHost;
+    }
+}
+
+TEST(LegacydevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
+    const ConfigCommands& commands = kLegacydevConfigCommands;
+    for (size_t i = 0; i < commands.count; ++i) {
+        const ConfigCommand& row = commands.rows[i];
+        for (const std::string& fault : lintMoveTable(row.moves)) {
+            ADD_FAILURE() << fault;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(row.hostCode, commands.rows[j].hostCode) << row.moves.name;
+        }
     }
 }

@@ -153,8 +153,12 @@ int recorderRows(const StandinControl& play, const StandinControl& net, Position
                    {text, 65535, file, 0x20, s}),
         translated(38, net, "KvrNetLogin", 5, {text, 0x55551F90, file, text, s}, 5,
                    {text, 8080, file, text, kAny}),
-        unsupported(40, "Quorvin_KvrNetSetConfig", 5),
-        unsupported(41, "Quorvin_KvrNetGetConfig", 6),
+        // 0x1007 has the same library command and size on both generations; the record is the
+        // plug-in's own, the returned-count pointer the host's.
+        translated(40, net, "KvrNetSetConfig", 5, {0x4001, 0x1007, 0x4003, s, 12}, 5,
+                   {0x4001, 0x1007, 0x4003, kAny, 12}),
+        translated(41, net, "KvrNetGetConfig", 6, {0x4101, 0x1007, 0x4103, s, 12, s + 16}, 6,
+                   {0x4101, 0x1007, 0x4103, kAny, 12, s + 16}),
         forward(42, net, "KvrNetGenKeyFrame", 2, 0x12A, 0x4202),
         translated(44, net, "KvrNetRealPlay", 2, {0x12C, s}, 2, {0x12C, kAny}),
         forward(45, net, "KvrNetRealDataCallBack", 3, 0x12D, 0x4502, 0x4503),

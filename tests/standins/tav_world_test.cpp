@@ -144,13 +144,20 @@ TEST_F(WorldTest, TheBuiltInWorldHasTheRecordersItsFileDescribes) {
     EXPECT_EQ(login(), KVR_STANDIN_FAILED_HANDLE); // the fixture's recorder is gone
 }
 
-TEST_F(WorldTest, ConfigurationIsStoredPerLoginCommandAndChannel) {
+// The store is the recorder's: a second session to it reads what the first wrote.
+TEST_F(WorldTest, ConfigurationIsStoredPerRecorderCommandAndChannel) {
     long first = login();
     long second = login("10.0.0.5", 8000, "guest", "pw-two");
+    long other = login("10.0.0.6", 9000, "admin", "pw-three");
     const uint8_t stored[6] = {1, 2, 3, 4, 5, 6};
     ASSERT_EQ(KvrNetSetConfig(first, 0x1002, 1, const_cast<uint8_t*>(stored), sizeof stored), 1);
+    const uint8_t otherChannel[2] = {7, 8};
+    ASSERT_EQ(
+        KvrNetSetConfig(second, 0x1002, 2, const_cast<uint8_t*>(otherChannel), sizeof otherChannel),
+        1);
 
     struct Read {
+        const char* why;
         long login;
         unsigned long command;
         long channel;
@@ -158,12 +165,17 @@ TEST_F(WorldTest, ConfigurationIsStoredPerLoginCommandAndChannel) {
         std::vector<uint8_t> bytes;
     };
     const Read reads[] = {
-        {first, 0x1002, 1, 6, {1, 2, 3, 4, 5, 6}},       {first, 0x1002, 1, 4, {1, 2, 3, 4}},
-        {first, 0x1002, 1, 8, {1, 2, 3, 4, 5, 6, 0, 0}}, {first, 0x1002, 2, 6, {0, 0, 0, 0, 0, 0}},
-        {first, 0x1003, 1, 6, {0, 0, 0, 0, 0, 0}},       {second, 0x1002, 1, 6, {0, 0, 0, 0, 0, 0}},
+        {"as written", first, 0x1002, 1, 6, {1, 2, 3, 4, 5, 6}},
+        {"another session", second, 0x1002, 1, 6, {1, 2, 3, 4, 5, 6}},
+        {"fewer bytes", second, 0x1002, 1, 4, {1, 2, 3, 4}},
+        {"more bytes", first, 0x1002, 1, 8, {1, 2, 3, 4, 5, 6, 0, 0}},
+        {"written by the other session", first, 0x1002, 2, 3, {7, 8, 0}},
+        {"another channel", first, 0x1002, 3, 6, {0, 0, 0, 0, 0, 0}},
+        {"another command", first, 0x1003, 1, 6, {0, 0, 0, 0, 0, 0}},
+        {"another recorder", other, 0x1002, 1, 6, {0, 0, 0, 0, 0, 0}},
     };
     for (const Read& read : reads) {
-        SCOPED_TRACE(std::to_string(read.command) + " channel " + std::to_string(read.channel));
+        SCOPED_TRACE(read.why);
         std::vector<uint8_t> record(read.size, 0xEE);
         unsigned long returned = 0;
         EXPECT_EQ(KvrNetGetConfig(read.login, read.command, read.channel, record.data(), read.size,
@@ -172,6 +184,18 @@ TEST_F(WorldTest, ConfigurationIsStoredPerLoginCommandAndChannel) {
         EXPECT_EQ(record, read.bytes);
         EXPECT_EQ(returned, read.size);
     }
+}
+
+TEST_F(WorldTest, AWriteReplacesTheWholeRecord) {
+    long handle = login();
+    uint8_t longer[4] = {1, 2, 3, 4};
+    uint8_t shorter[2] = {9, 9};
+    ASSERT_EQ(KvrNetSetConfig(handle, 0x1005, 0, longer, sizeof longer), 1);
+    ASSERT_EQ(KvrNetSetConfig(handle, 0x1005, 0, shorter, sizeof shorter), 1);
+    std::vector<uint8_t> record(4, 0xEE);
+    unsigned long returned = 0;
+    ASSERT_EQ(KvrNetGetConfig(handle, 0x1005, 0, record.data(), 4, &returned), 1);
+    EXPECT_EQ(record, (std::vector<uint8_t>{9, 9, 0, 0}));
 }
 
 TEST_F(WorldTest, ConfigurationOfAnUnknownLoginIsRefused) {

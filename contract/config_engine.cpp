@@ -1,0 +1,102 @@
+#include "contract/config_engine.h"
+
+#include <cstring>
+
+namespace {
+
+bool refusesLength(const ConfigCommand& row, unsigned long length) {
+    return row.start != ConfigStart::HostBuffer && length != 0 && length < row.moves.hostSize;
+}
+
+// The row that may run for this call, or null: unsupported, read-only, or a host record the
+// host says is shorter than the command's.
+const ConfigCommand* usableRow(const ConfigCatalogue& catalogue, unsigned long command,
+                               const void* host, unsigned long length, bool writing) {
+    const ConfigCommand* row = findConfigCommand(catalogue, uint32_t(command));
+    if (row == nullptr || (writing && row->access == ConfigAccess::ReadOnly)) {
+        return nullptr;
+    }
+    if (refusesLength(*row, length) || (host == nullptr && row->start != ConfigStart::HostBuffer)) {
+        return nullptr;
+    }
+    return row;
+}
+
+int writeFromCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                   long channel, const void* host, uint8_t* record) {
+    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+    const size_t size = row.moves.librarySize;
+    std::memcpy(record, cache.bytes(), size);
+    writeOverLibraryRecord(row.moves, host, record);
+    const int result = catalogue.library.set(login, row.libraryCode, channel, record, size);
+    if (result != 0) {
+        std::memcpy(cache.bytes(), record, size);
+    }
+    return result;
+}
+
+int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                     long channel, void* host, unsigned long* returned, uint8_t* record) {
+    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+    const size_t size = row.moves.librarySize;
+    const int result =
+        catalogue.library.get(login, row.libraryCode, channel, record, size, returned);
+    if (result != 0) {
+        std::memcpy(cache.bytes(), record, size);
+        readLibraryRecord(row.moves, record, host);
+    }
+    return result;
+}
+
+} // namespace
+
+const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode) {
+    const ConfigCommands& commands = catalogue.commands;
+    const uint32_t at = hostCode - commands.lowestCode; // codes below the lowest wrap past the span
+    if (at >= commands.codeSpan || commands.rowAfter[at] == 0) {
+        return nullptr;
+    }
+    return &commands.rows[commands.rowAfter[at] - 1];
+}
+
+int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,
+                const void* host, unsigned long length) {
+    const ConfigCommand* row = usableRow(catalogue, command, host, length, true);
+    if (row == nullptr) {
+        return 0;
+    }
+    if (row->start == ConfigStart::HostBuffer) {
+        return catalogue.library.set(login, row->libraryCode, channel, const_cast<void*>(host),
+                                     length);
+    }
+    // Cleared where the moves leave bytes unset, so nothing of the stack reaches the library.
+    alignas(8) uint8_t record[kLargestConfigRecord];
+    if (row->start == ConfigStart::Cache) {
+        return writeFromCache(catalogue, *row, login, channel, host, record);
+    }
+    writeLibraryRecord(row->moves, host, record);
+    return catalogue.library.set(login, row->libraryCode, channel, record, row->moves.librarySize);
+}
+
+int readConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,
+               void* host, unsigned long length, unsigned long* returned) {
+    const ConfigCommand* row = usableRow(catalogue, command, host, length, false);
+    if (row == nullptr) {
+        return 0;
+    }
+    if (row->start == ConfigStart::HostBuffer) {
+        return catalogue.library.get(login, row->libraryCode, channel, host, length, returned);
+    }
+    // Cleared: a library that fills less than it was given hands no stack bytes to the host.
+    alignas(8) uint8_t record[kLargestConfigRecord];
+    std::memset(record, 0, row->moves.librarySize);
+    if (row->start == ConfigStart::Cache) {
+        return readThroughCache(catalogue, *row, login, channel, host, returned, record);
+    }
+    const int result = catalogue.library.get(login, row->libraryCode, channel, record,
+                                             row->moves.librarySize, returned);
+    if (result != 0) {
+        readLibraryRecord(row->moves, record, host);
+    }
+    return result;
+}

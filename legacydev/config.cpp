@@ -1,0 +1,35 @@
+// Configuration: the command table translates each host record to the library's and back. Two
+// library records hold the values of two host commands each; their caches, kept per login
+// handle, carry what the partner command last read or wrote.
+#include "contract/config_engine.h"
+#include "contract/kvr_net_sdk.h"
+#include "legacydev/config_caches.h"
+#include "legacydev/config_tables.h"
+#include "legacydev/quorvin_old_dev.h"
+
+ConfigCaches& legacydevConfigCaches() {
+    // Never destroyed: a host thread may still be configuring while the process exits.
+    static ConfigCaches* caches =
+        new ConfigCaches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
+    return *caches;
+}
+
+namespace {
+
+ConfigCatalogue catalogue() {
+    return ConfigCatalogue{
+        kLegacydevConfigCommands, {KvrNetSetConfig, KvrNetGetConfig}, &legacydevConfigCaches()};
+}
+
+} // namespace
+
+int CQuorvinOldDev::Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel,
+                                            void* record, unsigned long length) {
+    return writeConfig(catalogue(), login, command, channel, record, length);
+}
+
+int CQuorvinOldDev::Quorvin_KvrNetGetConfig(long login, unsigned long command, long channel,
+                                            void* record, unsigned long length,
+                                            unsigned long* returned) {
+    return readConfig(catalogue(), login, command, channel, record, length, returned);
+}

@@ -1,0 +1,7 @@
+// The configuration caches of every login handle of the process: handles are the library's,
+// shared by every CQuorvinOldDev object, so copies of an object see the same caches.
+#pragma once
+
+#include "contract/config_caches.h"
+
+ConfigCaches& legacydevConfigCaches();
