@@ -2,6 +2,7 @@
 // read or wrote, so writing one command of a pair sends its partner's values unchanged.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "legacydev/quorvin_old_dev.h"
@@ -174,19 +175,24 @@ TEST_F(LegacydevConfigCache, ByteZeroOf1013TakesOnlyZeroToTwo) {
 // record sent holds whole values of both commands, never parts of two.
 TEST_F(LegacydevConfigCache, ConcurrentWritesOfTheSmallRecordSendWholeValues) {
     constexpr int kWrites = 3000;
-    const Bytes first1012[2] = {{0x11, 0, 0, 0, 0x22, 0, 0, 0}, {0x33, 0, 0, 0, 0x44, 0, 0, 0}};
-    const Bytes first1013[2] = {{0, 0x55, 0x66, 0}, {2, 0x77, 0x88, 0}};
+    const Bytes values1012[2] = {{0x11, 0, 0, 0, 0x22, 0, 0, 0}, {0x33, 0, 0, 0, 0x44, 0, 0, 0}};
+    const Bytes values1013[2] = {{0, 0x55, 0x66, 0}, {2, 0x77, 0x88, 0}};
     CQuorvinOldDev plugin;
     KvrNetSdkCtl_Reset();
     KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    auto writer = [&plugin](uint32_t command, const Bytes* values) {
+    std::atomic<bool> go{false};
+    auto writer = [&plugin, &go](uint32_t command, const Bytes* values) {
+        while (!go) {
+            std::this_thread::yield();
+        }
         for (int i = 0; i < kWrites; ++i) {
             Bytes host = values[i % 2];
             plugin.Quorvin_KvrNetSetConfig(kLoginA, command, 1, host.data(), 0);
         }
     };
-    std::thread a(writer, 0x1012, first1012);
-    std::thread b(writer, 0x1013, first1013);
+    std::thread a(writer, 0x1012, values1012);
+    std::thread b(writer, 0x1013, values1013);
+    go = true;
     a.join();
     b.join();
 
@@ -203,4 +209,8 @@ TEST_F(LegacydevConfigCache, ConcurrentWritesOfTheSmallRecordSendWholeValues) {
         EXPECT_TRUE(isOneOf(Bytes(sent.begin() + 4, sent.begin() + 6), fields1012)) << call;
         EXPECT_EQ(sent[3] | sent[6] | sent[7], 0) << call;
     }
+    // No update was lost: the record keeps the last values both threads wrote (byte 0 of 1013
+    // out of range sends the cached one).
+    EXPECT_EQ(write(plugin, kLoginA, 0x1013, {7, 0x12, 0x13, 0}, 1),
+              Bytes({2, 0x12, 0x13, 0, 0x33, 0x44, 0, 0}));
 }
