@@ -103,7 +103,7 @@ TEST_F(FreshdevConfig, ExpectedTablesStayInsideTheirRecords) {
 TEST_F(FreshdevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
     for (const CommandRow& row : fresh_config::commandRows()) {
         for (const Pattern& pattern : kPatterns) {
-            for (unsigned long length : {0ul, row.extent, row.extent + kSlack}) {
+            for (size_t length : {size_t(0), row.extent, row.extent + kSlack}) {
                 SCOPED_TRACE(describe(row) + ", " + pattern.name + " host record, length " +
                              std::to_string(length));
                 kTavNet.reset();
@@ -135,7 +135,7 @@ TEST_F(FreshdevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
 TEST_F(FreshdevConfig, EveryReadSetsExactlyItsHostFields) {
     for (const CommandRow& row : fresh_config::commandRows()) {
         for (const Pattern& pattern : kPatterns) {
-            for (unsigned long length : {0ul, row.extent}) {
+            for (size_t length : {size_t(0), row.extent}) {
                 SCOPED_TRACE(describe(row) + ", " + pattern.name + " library record, length " +
                              std::to_string(length));
                 kTavNet.reset();
@@ -181,7 +181,7 @@ TEST_F(FreshdevConfig, ALengthShorterThanTheExtentIsRefused) {
     TavNetSdkCtl_SetResult("KvrNetSetConfig", 1);
     TavNetSdkCtl_SetResult("KvrNetGetConfig", 1);
     for (const CommandRow& row : fresh_config::commandRows()) {
-        for (unsigned long length : {1ul, row.extent - 1}) {
+        for (size_t length : {size_t(1), row.extent - 1}) {
             SCOPED_TRACE(describe(row) + ", length " + std::to_string(length));
             Bytes host = callerPattern(row.extent + kSlack);
             const Bytes before = host;

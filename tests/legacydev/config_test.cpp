@@ -65,7 +65,7 @@ int read(CQuorvinOldDev& plugin, uint32_t command, Bytes& host, unsigned long le
 
 // The pass-through command hands over the host's own buffer and length.
 void checkPassThrough(const CommandRow& row) {
-    for (unsigned long length : {0ul, 37ul, kPassThroughSize}) {
+    for (size_t length : {size_t(0), size_t(37), kPassThroughSize}) {
         SCOPED_TRACE("length " + std::to_string(length));
         kKvrNet.reset();
         CQuorvinOldDev plugin;
@@ -122,7 +122,7 @@ TEST_F(LegacydevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
             continue;
         }
         for (const Pattern& pattern : kPatterns) {
-            for (unsigned long length : {0ul, row.extent, row.extent + kSlack}) {
+            for (size_t length : {size_t(0), row.extent, row.extent + kSlack}) {
                 SCOPED_TRACE(std::string(pattern.name) + " host record, length " +
                              std::to_string(length));
                 CQuorvinOldDev plugin;
@@ -148,7 +148,7 @@ TEST_F(LegacydevConfig, EveryReadSetsExactlyItsHostFields) {
             continue; // with the writes above
         }
         for (const Pattern& pattern : kPatterns) {
-            for (unsigned long length : {0ul, row.extent}) {
+            for (size_t length : {size_t(0), row.extent}) {
                 SCOPED_TRACE(commandName(row.host) + ", " + pattern.name +
                              " library record, length " + std::to_string(length));
                 CQuorvinOldDev plugin;
@@ -200,7 +200,7 @@ TEST_F(LegacydevConfig, ALengthShorterThanTheExtentIsRefused) {
         if (row.passThrough) {
             continue; // any length goes to the library
         }
-        for (unsigned long length : {1ul, row.extent - 1}) {
+        for (size_t length : {size_t(1), row.extent - 1}) {
             SCOPED_TRACE(commandName(row.host) + ", length " + std::to_string(length));
             Bytes host = callerPattern(row.extent + kSlack);
             const Bytes before = host;
