@@ -1,0 +1,386 @@
+// Configuration of old-generation recorders: every command's library record byte for byte in
+// both directions, checked against the expected tables, the level and mask rules, and the calls
+// that must be refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "legacydev/quorvin_old_dev.h"
+#include "tests/legacydev/config_expected.h"
+#include "tests/legacydev/config_patterns.h"
+#include "tests/legacydev/library_control.h"
+
+namespace {
+
+using legacy_config::CommandRow;
+
+constexpr long kLogin = 23;
+constexpr long kChannel = 6;
+constexpr size_t kSlack = 16;            // caller's bytes past the extent, never touched
+constexpr size_t kPassThroughSize = 100; // host buffer of the pass-through command
+constexpr unsigned long kCallerCount = 0xC0FFEE;
+
+struct Pattern {
+    const char* name;
+    Bytes (*make)(size_t, size_t);
+};
+
+const Pattern kPatterns[] = {{"distinct", distinctPattern}, {"small", smallPattern}};
+
+Bytes lastSetConfigRecord(size_t size) {
+    const int call = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig");
+    Bytes sent(size, 0xEE);
+    EXPECT_EQ(KvrNetSdkCtl_CallRecord(call, "record", sent.data(), sent.size()), long(size));
+    return sent;
+}
+
+long long addressOf(const void* pointer) {
+    return (long long)(uintptr_t)pointer;
+}
+
+// The library's answer to the next reads.
+void libraryAnswers(const Bytes& library, int result) {
+    KvrNetSdkCtl_SetResult("KvrNetGetConfig", result);
+    KvrNetSdkCtl_SetOutBytes("KvrNetGetConfig", 3, library.data(), library.size());
+}
+
+void expectOneCall(const char* function, uint32_t libraryCommand, size_t size) {
+    ASSERT_EQ(KvrNetSdkCtl_CountCalls(function), 1);
+    ASSERT_EQ(KvrNetSdkCtl_CallCount(), 1);
+    const int call = KvrNetSdkCtl_FindLastCall(function);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), kLogin);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), libraryCommand);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 2), kChannel);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 4), long(size));
+}
+
+int write(CQuorvinOldDev& plugin, uint32_t command, Bytes& host, unsigned long length) {
+    return plugin.Quorvin_KvrNetSetConfig(kLogin, command, kChannel, host.data(), length);
+}
+
+int read(CQuorvinOldDev& plugin, uint32_t command, Bytes& host, unsigned long length,
+         unsigned long* returned) {
+    return plugin.Quorvin_KvrNetGetConfig(kLogin, command, kChannel, host.data(), length, returned);
+}
+
+// The pass-through command hands over the host's own buffer and length.
+void checkPassThrough(const CommandRow& row) {
+    for (size_t length : {size_t(0), size_t(37), kPassThroughSize}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        kKvrNet.reset();
+        CQuorvinOldDev plugin;
+        KvrNetSdkCtl_Reset();
+        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 9);
+        Bytes host = distinctPattern(kPassThroughSize);
+        const Bytes before = host;
+        EXPECT_EQ(write(plugin, row.host, host, length), 9);
+        expectOneCall("KvrNetSetConfig", row.library, length);
+        const int written = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig");
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(written, 3), addressOf(host.data()));
+        EXPECT_EQ(lastSetConfigRecord(length), Bytes(host.begin(), host.begin() + length));
+        EXPECT_EQ(host, before);
+
+        KvrNetSdkCtl_Reset();
+        const Bytes library = distinctPattern(kPassThroughSize, 50);
+        libraryAnswers(library, 7);
+        Bytes caller = callerPattern(kPassThroughSize);
+        Bytes expected = caller;
+        std::copy(library.begin(), library.begin() + length, expected.begin());
+        unsigned long returned = kCallerCount;
+        EXPECT_EQ(read(plugin, row.host, caller, length, &returned), 7);
+        expectOneCall("KvrNetGetConfig", row.library, length);
+        const int fetched = KvrNetSdkCtl_FindLastCall("KvrNetGetConfig");
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 3), addressOf(caller.data()));
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 5), addressOf(&returned));
+        EXPECT_EQ(caller, expected) << "the library writes the host's buffer itself";
+        EXPECT_EQ(returned, kCallerCount);
+    }
+}
+
+class LegacydevConfig : public ::testing::Test {
+protected:
+    void SetUp() override { kKvrNet.reset(); }
+};
+
+} // namespace
+
+TEST_F(LegacydevConfig, ExpectedTablesStayInsideTheirRecords) {
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        for (const legacy_config::Piece& piece : row.pieces) {
+            EXPECT_LE(piece.host + piece.hostWidth, row.extent) << commandName(row.host);
+            EXPECT_LE(piece.library + piece.libraryWidth, row.librarySize) << commandName(row.host);
+        }
+    }
+}
+
+// Each case on a plug-in of its own, so the shared records start from zeros.
+TEST_F(LegacydevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        SCOPED_TRACE(commandName(row.host));
+        if (row.passThrough) {
+            checkPassThrough(row);
+            continue;
+        }
+        for (const Pattern& pattern : kPatterns) {
+            for (size_t length : {size_t(0), row.extent, row.extent + kSlack}) {
+                SCOPED_TRACE(std::string(pattern.name) + " host record, length " +
+                             std::to_string(length));
+                CQuorvinOldDev plugin;
+                KvrNetSdkCtl_Reset();
+                KvrNetSdkCtl_SetResult("KvrNetSetConfig", 9);
+                Bytes host = pattern.make(row.extent + kSlack, 0);
+                const Bytes before = host;
+
+                EXPECT_EQ(write(plugin, row.host, host, length), 9);
+                expectOneCall("KvrNetSetConfig", row.library, row.librarySize);
+                const Bytes zeros(row.librarySize, 0);
+                EXPECT_EQ(lastSetConfigRecord(row.librarySize),
+                          legacy_config::expectedWrite(row, host, zeros));
+                EXPECT_EQ(host, before) << "a write only reads the host record";
+            }
+        }
+    }
+}
+
+TEST_F(LegacydevConfig, EveryReadSetsExactlyItsHostFields) {
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        if (row.passThrough) {
+            continue; // with the writes above
+        }
+        for (const Pattern& pattern : kPatterns) {
+            for (size_t length : {size_t(0), row.extent}) {
+                SCOPED_TRACE(commandName(row.host) + ", " + pattern.name +
+                             " library record, length " + std::to_string(length));
+                CQuorvinOldDev plugin;
+                KvrNetSdkCtl_Reset();
+                const Bytes library = pattern.make(row.librarySize, 3);
+                libraryAnswers(library, 7);
+                Bytes host = callerPattern(row.extent + kSlack);
+                const Bytes before = host;
+                unsigned long returned = kCallerCount;
+
+                EXPECT_EQ(read(plugin, row.host, host, length, &returned), 7);
+                expectOneCall("KvrNetGetConfig", row.library, row.librarySize);
+                const int call = KvrNetSdkCtl_FindLastCall("KvrNetGetConfig");
+                EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 5), addressOf(&returned));
+                EXPECT_EQ(host, legacy_config::expectedRead(row, library, before));
+                EXPECT_EQ(returned, kCallerCount) << "the plug-in never writes the count";
+            }
+        }
+    }
+}
+
+TEST_F(LegacydevConfig, AFailedReadLeavesTheHostRecordAsItWas) {
+    CQuorvinOldDev plugin;
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        if (row.passThrough) {
+            continue; // the library writes that buffer itself
+        }
+        SCOPED_TRACE(commandName(row.host));
+        KvrNetSdkCtl_Reset();
+        // The library scribbles over its record and still fails.
+        libraryAnswers(distinctPattern(row.librarySize), 0);
+        Bytes host = callerPattern(row.extent + kSlack);
+        const Bytes before = host;
+        unsigned long returned = kCallerCount;
+
+        EXPECT_EQ(read(plugin, row.host, host, 0, &returned), 0);
+        EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetGetConfig"), 1);
+        EXPECT_EQ(host, before);
+        EXPECT_EQ(returned, kCallerCount);
+    }
+}
+
+TEST_F(LegacydevConfig, ALengthShorterThanTheExtentIsRefused) {
+    CQuorvinOldDev plugin;
+    KvrNetSdkCtl_Reset();
+    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        if (row.passThrough) {
+            continue; // any length goes to the library
+        }
+        for (size_t length : {size_t(1), row.extent - 1}) {
+            SCOPED_TRACE(commandName(row.host) + ", length " + std::to_string(length));
+            Bytes host = callerPattern(row.extent + kSlack);
+            const Bytes before = host;
+            unsigned long returned = kCallerCount;
+
+            EXPECT_EQ(write(plugin, row.host, host, length), 0);
+            EXPECT_EQ(read(plugin, row.host, host, length, &returned), 0);
+            EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
+            EXPECT_EQ(host, before);
+            EXPECT_EQ(returned, kCallerCount);
+        }
+    }
+}
+
+TEST_F(LegacydevConfig, CommandsOfNewDevicesAndUnknownCodesAreRefusedWithoutACall) {
+    CQuorvinOldDev plugin;
+    KvrNetSdkCtl_Reset();
+    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
+    const uint32_t codes[] = {0x1000, 0x100A, 0x100B, 0x100F,    0x1010, 0x1011, 0x1014,
+                              0x1017, 0x1018, 0x1019, 0x1100,    0x1103, 0x1104, 0x1105,
+                              0x1201, 0x1203, 0x1301, 0x1304,    0x1401, 0x1402, 0,
+                              0x0FFF, 0x101C, 0x2000, 0xFFFFFFFF};
+    for (uint32_t code : codes) {
+        SCOPED_TRACE(commandName(code));
+        Bytes host = callerPattern(2048);
+        const Bytes before = host;
+        unsigned long returned = kCallerCount;
+
+        EXPECT_EQ(write(plugin, code, host, 0), 0);
+        EXPECT_EQ(read(plugin, code, host, 0, &returned), 0);
+        EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
+        EXPECT_EQ(host, before);
+        EXPECT_EQ(returned, kCallerCount);
+    }
+}
+
+// byCfg2 of both level commands against library byte 3; kKept: the host keeps its value.
+constexpr int kKept = -1;
+constexpr uint8_t kCallerLevel = 0xEE;
+
+struct LevelCase {
+    uint32_t command;
+    uint8_t value; // written from the host, or read from the library
+    int other;     // what arrives on the other side
+};
+
+TEST_F(LegacydevConfig, LevelsTravelInRangeOnly) {
+    const LevelCase writes[] = {
+        {0x1002, 0, 0}, {0x1002, 3, 3}, {0x1002, 5, 5}, {0x1002, 6, 0}, {0x1002, 9, 0},
+        {0x1003, 0, 5}, {0x1003, 3, 2}, {0x1003, 5, 0}, {0x1003, 6, 0}, {0x1003, 9, 0},
+    };
+    const LevelCase reads[] = {
+        {0x1002, 0, 0},     {0x1002, 3, 3},     {0x1002, 5, 5},     {0x1002, 6, kKept},
+        {0x1002, 9, kKept}, {0x1003, 0, 5},     {0x1003, 1, 4},     {0x1003, 3, 2},
+        {0x1003, 5, 0},     {0x1003, 6, kKept}, {0x1003, 9, kKept},
+    };
+    CQuorvinOldDev plugin;
+    for (const LevelCase& c : writes) {
+        SCOPED_TRACE("writing " + commandName(c.command) + " level " + std::to_string(c.value));
+        KvrNetSdkCtl_Reset();
+        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+        Bytes host(13, 0);
+        host[2] = c.value;
+        EXPECT_EQ(write(plugin, c.command, host, 13), 1);
+        EXPECT_EQ(lastSetConfigRecord(8), Bytes({0, 0, 0, uint8_t(c.other), 0, 0, 0, 0}));
+    }
+    for (const LevelCase& c : reads) {
+        SCOPED_TRACE("reading " + commandName(c.command) + " level " + std::to_string(c.value));
+        KvrNetSdkCtl_Reset();
+        libraryAnswers({0, 0, 0, c.value, 0, 0, 0, 0}, 1);
+        Bytes host(13, kCallerLevel);
+        unsigned long returned = 0;
+        EXPECT_EQ(read(plugin, c.command, host, 13, &returned), 1);
+        EXPECT_EQ(host[2], c.other == kKept ? kCallerLevel : uint8_t(c.other));
+    }
+}
+
+struct MaskCase {
+    uint32_t command;
+    size_t flags; // host offset of the 32 flags
+    size_t mask;  // library offset of the mask
+    size_t extent;
+    size_t librarySize;
+};
+
+TEST_F(LegacydevConfig, FlagsZeroAndThirtyOneAreTheMasksEndBits) {
+    const MaskCase cases[] = {
+        {0x100C, 4, 8, 236, 128},  {0x100C, 36, 12, 236, 128}, {0x100D, 44, 8, 196, 128},
+        {0x100D, 0, 12, 196, 128}, {0x100E, 2, 8, 1004, 648},  {0x100E, 34, 12, 1004, 648},
+    };
+    const Bytes ends = {0x01, 0x00, 0x00, 0x80};
+    CQuorvinOldDev plugin;
+    for (const MaskCase& c : cases) {
+        SCOPED_TRACE(commandName(c.command) + ", flags at " + std::to_string(c.flags));
+        KvrNetSdkCtl_Reset();
+        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+        Bytes host(c.extent, 0);
+        host[c.flags] = 0x5A;
+        host[c.flags + 31] = 0xFF;
+        EXPECT_EQ(write(plugin, c.command, host, 0), 1);
+        const Bytes sent = lastSetConfigRecord(c.librarySize);
+        EXPECT_EQ(Bytes(sent.begin() + c.mask, sent.begin() + c.mask + 4), ends);
+
+        Bytes library(c.librarySize, 0);
+        std::copy(ends.begin(), ends.end(), library.begin() + c.mask);
+        libraryAnswers(library, 1);
+        Bytes caller(c.extent, 0x77);
+        unsigned long returned = 0;
+        EXPECT_EQ(read(plugin, c.command, caller, 0, &returned), 1);
+        Bytes flags(32, 0);
+        flags[0] = 1;
+        flags[31] = 1;
+        EXPECT_EQ(Bytes(caller.begin() + c.flags, caller.begin() + c.flags + 32), flags);
+    }
+}
+
+TEST_F(LegacydevConfig, NetworkTextsEndAtTheirFirstNulOrTheirFieldsEnd) {
+    struct TextCase {
+        const char* name;
+        Bytes field;   // the 16 bytes of szCfg8 on the sending side
+        Bytes arrives; // the 16 bytes on the receiving side
+    };
+    const Bytes full = {'0', '1', '2', '3', '4', '5', '6', '7',
+                        '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    const TextCase cases[] = {
+        {"sixteen characters", full, full},
+        {"three characters, a NUL and garbage",
+         {'a', 'b', 'c', 0, 'x', 'y', 'z', 'q', 'r', 's', 't', 'u', 'v', 'w', 'k', 'l'},
+         {'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuorvinOldDev plugin;
+        KvrNetSdkCtl_Reset();
+        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+        Bytes host = distinctPattern(84);
+        std::copy(c.field.begin(), c.field.end(), host.begin() + 8);
+        EXPECT_EQ(write(plugin, 0x1008, host, 84), 1);
+        const Bytes sent = lastSetConfigRecord(324);
+        EXPECT_EQ(Bytes(sent.begin() + 8, sent.begin() + 24), c.arrives);
+        EXPECT_EQ(sent[24], host[24]) << "the next field follows at once";
+
+        Bytes library = distinctPattern(324);
+        std::copy(c.field.begin(), c.field.end(), library.begin() + 8);
+        libraryAnswers(library, 1);
+        Bytes caller = callerPattern(84);
+        unsigned long returned = 0;
+        EXPECT_EQ(read(plugin, 0x1008, caller, 84, &returned), 1);
+        EXPECT_EQ(Bytes(caller.begin() + 8, caller.begin() + 24), c.arrives);
+        EXPECT_EQ(caller[24], library[24]);
+    }
+}
+
+TEST_F(LegacydevConfig, TheUnalignedNetworkValueMovesWhole) {
+    const Bytes value = {0x44, 0x33, 0x22, 0x11};
+    CQuorvinOldDev plugin;
+    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+    Bytes host(84, 0);
+    std::copy(value.begin(), value.end(), host.begin() + 78);
+    EXPECT_EQ(write(plugin, 0x1008, host, 0), 1);
+    const Bytes sent = lastSetConfigRecord(324);
+    EXPECT_EQ(Bytes(sent.begin() + 316, sent.begin() + 320), value);
+
+    Bytes library(324, 0);
+    std::copy(value.begin(), value.end(), library.begin() + 316);
+    libraryAnswers(library, 1);
+    Bytes caller(84, 0xEE);
+    unsigned long returned = 0;
+    EXPECT_EQ(read(plugin, 0x1008, caller, 0, &returned), 1);
+    EXPECT_EQ(Bytes(caller.begin() + 78, caller.begin() + 82), value);
+}
+
+TEST_F(LegacydevConfig, TheReturnedCountIsWhatTheLibraryStores) {
+    const unsigned long stored = 123;
+    CQuorvinOldDev plugin;
+    libraryAnswers(distinctPattern(44), 1);
+    KvrNetSdkCtl_SetOutBytes("KvrNetGetConfig", 5, &stored, sizeof stored);
+    Bytes host(52, 0);
+    unsigned long returned = kCallerCount;
+    EXPECT_EQ(read(plugin, 0x1004, host, 0, &returned), 1);
+    EXPECT_EQ(returned, stored);
+}
