@@ -39,7 +39,7 @@ std::string scalarText(unsigned long value, size_t width) {
     // A 32-bit value is often a set of bits or two halves: its hexadecimal shows them.
     if (width == 4 && value > 9) {
         char hex[16];
-        std::snprintf(hex, sizeof(hex), " (0x%08lx)", value);
+        std::snprintf(hex, sizeof(hex), " (0x%08x)", unsigned(value & 0xFFFFFFFFu));
         text += hex;
     }
     return text;

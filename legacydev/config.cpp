@@ -8,10 +8,9 @@
 #include "legacydev/quorvin_old_dev.h"
 
 ConfigCaches& legacydevConfigCaches() {
-    // Never destroyed: a host thread may still be configuring while the process exits.
-    static ConfigCaches* caches =
-        new ConfigCaches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
-    return *caches;
+    // Destroyed with the plug-in, so a host that unloads it gets every cache back.
+    static ConfigCaches caches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
+    return caches;
 }
 
 namespace {

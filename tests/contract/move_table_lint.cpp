@@ -55,6 +55,9 @@ std::vector<uint8_t> pattern(size_t size, uint8_t seed) {
 
 // Merging adjacent copies must not change a single byte in either direction.
 void checkMergedAsWritten(const MoveTable& table, std::vector<std::string>& faults) {
+    if (table.count == 0) {
+        return; // a pass-through row moves nothing
+    }
     const MoveTable asWritten = unmergedMoveTable(table);
     const std::vector<uint8_t> host = pattern(table.hostSize, 3);
     std::vector<uint8_t> merged(table.librarySize, 0xEE);
