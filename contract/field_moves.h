@@ -53,8 +53,7 @@ template <size_t Capacity> struct MoveList {
 
     // `values` integers of `width` bytes in a row, from hostStart on the host and libraryStart in
     // the library.
-    constexpr void addValues(size_t values, uint16_t width, size_t hostStart,
-                             size_t libraryStart) {
+    constexpr void addValues(size_t values, uint16_t width, size_t hostStart, size_t libraryStart) {
         for (size_t i = 0; i < values; ++i) {
             add({uint16_t(hostStart + i * width), width, uint16_t(libraryStart + i * width), width,
                  MoveKind::Value});
