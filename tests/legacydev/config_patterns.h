@@ -27,8 +27,8 @@ inline Bytes smallPattern(size_t size, size_t seed = 0) {
 // The caller's buffer before a read: differs from distinctPattern at every offset.
 inline Bytes callerPattern(size_t size) {
     Bytes bytes = distinctPattern(size);
-    for (uint8_t& byte : bytes) {
-        byte = uint8_t(~byte);
+    for (uint8_t& value : bytes) {
+        value = uint8_t(~value);
     }
     return bytes;
 }
