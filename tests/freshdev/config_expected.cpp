@@ -1,7 +1,8 @@
 #include "tests/freshdev/config_expected.h"
 
-#include <initializer_list>
 #include <stdexcept>
+
+#include "tests/support/piece_lists.h"
 
 namespace fresh_config {
 namespace {
@@ -35,36 +36,15 @@ std::vector<Piece> values(size_t at, size_t width, size_t count) {
     return pieces;
 }
 
-// One entry's pieces repeated for `count` entries laid one after another.
-std::vector<Piece> entries(const std::vector<Piece>& entry, size_t count, size_t hostFirst,
-                           size_t hostStride, size_t libraryFirst, size_t libraryStride) {
-    std::vector<Piece> pieces;
-    for (size_t k = 0; k < count; ++k) {
-        for (Piece piece : entry) {
-            piece.host += hostFirst + k * hostStride;
-            piece.library += libraryFirst + k * libraryStride;
-            pieces.push_back(piece);
-        }
-    }
-    return pieces;
-}
-
-std::vector<Piece> join(std::initializer_list<std::vector<Piece>> parts) {
-    std::vector<Piece> pieces;
-    for (const std::vector<Piece>& part : parts) {
-        pieces.insert(pieces.end(), part.begin(), part.end());
-    }
-    return pieces;
-}
-
-const std::vector<Piece> kEntry100A = join({
+const std::vector<Piece> kEntry100A = join<Piece>({
     {value(0, 2), value(2, 2), text(4, 32), text(36, 64), text(100, 32), text(132, 32)},
     values(164, 1, 4),
 });
 
-const std::vector<Piece> kEntry101A = join({values(0, 1, 4), {value(4, 4), value(8, 4)}});
+const std::vector<Piece> kEntry101A = join<Piece>({values(0, 1, 4), {value(4, 4), value(8, 4)}});
 
-const std::vector<Piece> kEntry1401 = join({values(0, 4, 6), values(24, 2, 2), values(28, 4, 12)});
+const std::vector<Piece> kEntry1401 =
+    join<Piece>({values(0, 4, 6), values(24, 2, 2), values(28, 4, 12)});
 
 // Host command, library command, library size, extent, writes, pieces.
 const std::vector<CommandRow> kRows = {
@@ -77,12 +57,12 @@ const std::vector<CommandRow> kRows = {
       valueTo(134, 106, 2), valueTo(138, 110, 2), valueTo(140, 112, 2), valueTo(144, 116, 4),
       valueTo(148, 120, 4), valueTo(152, 124, 4), valueTo(156, 128, 4)}},
     {0x1001, 0x1001, 24, 28, true, values(0, 4, 6)},
-    {0x1002, 0x1002, 16, 13, true, join({values(0, 1, 7), {value(8, 2)}})},
+    {0x1002, 0x1002, 16, 13, true, join<Piece>({values(0, 1, 7), {value(8, 2)}})},
     {0x1003, 0x1003, 8, 13, true, {value(0, 1), value(1, 1), valueTo(7, 2, 1)}},
     {0x1004, 0x1004, 8, 52, true, values(0, 1, 5)},
     {0x1005, 0x1005, 6, 6, true, values(0, 2, 3)},
     {0x1006, 0x1006, 168, 396, true, {blockTo(228, 0, 168)}},
-    {0x1007, 0x1007, 12, 12, true, join({values(0, 1, 6), {value(8, 2), value(10, 2)}})},
+    {0x1007, 0x1007, 12, 12, true, join<Piece>({values(0, 1, 6), {value(8, 2), value(10, 2)}})},
     {0x1008,
      0x1008,
      84,
@@ -97,11 +77,11 @@ const std::vector<CommandRow> kRows = {
      true,
      {text(0, 32), text(32, 32), text(64, 16), value(80, 4), value(84, 4)}},
     {0x100A, 0x100A, 1904, 1904, true,
-     join({{value(0, 4)}, entries(kEntry100A, 10, 4, 190, 4, 190)})},
+     join<Piece>({{value(0, 4)}, entries(kEntry100A, 10, 4, 190, 4, 190)})},
     {0x100B, 0x100B, 340, 340, true,
-     join({values(0, 4, 4),
-           {text(16, 64), text(80, 64), text(144, 64), text(208, 64), text(272, 32), text(304, 32),
-            value(336, 4)}})},
+     join<Piece>({values(0, 4, 4),
+                  {text(16, 64), text(80, 64), text(144, 64), text(208, 64), text(272, 32),
+                   text(304, 32), value(336, 4)}})},
     {0x100C,
      0x100C,
      104,
@@ -119,7 +99,7 @@ const std::vector<CommandRow> kRows = {
      {valueTo(956, 0, 4), valueTo(0, 4, 2), valueTo(66, 6, 1), valueTo(67, 7, 1),
       blockTo(68, 8, 768), blockTo(2, 776, 32), blockTo(34, 808, 16), valueTo(960, 824, 4),
       blockTo(964, 828, 32), valueTo(996, 860, 4), valueTo(1000, 864, 4)}},
-    {0x100F, 0x100F, 12, 10, true, join({values(0, 1, 2), values(2, 2, 4)})},
+    {0x100F, 0x100F, 12, 10, true, join<Piece>({values(0, 1, 2), values(2, 2, 4)})},
     {0x1010, 0x1010, 1924, 1924, true, values(0, 4, 481)},
     {0x1011, 0x1011, 72, 72, true, {block(0, 24), block(24, 24), block(48, 24)}},
     {0x1012, 0x1012, 4, 8, true, {valueTo(4, 0, 4)}},
@@ -128,23 +108,24 @@ const std::vector<CommandRow> kRows = {
     {0x1015, 0x1015, 32, 32, true, {block(0, 32)}},
     {0x1016, 0x1016, 32, 32, true, {block(0, 32)}},
     {0x1017, 0x1017, 42, 40, true,
-     join({values(0, 1, 3), {value(4, 2), block(6, 32), value(38, 2)}})},
+     join<Piece>({values(0, 1, 3), {value(4, 2), block(6, 32), value(38, 2)}})},
     {0x1018, 0x1018, 96, 72, true, {block(0, 24), block(24, 24), block(48, 24)}},
     {0x101A, 0x101A, 256, 256, true, entries(kEntry101A, 16, 0, 16, 0, 16)},
     {0x1100, 0x101B, 168, 162, true,
-     join({values(0, 4, 5), {block(20, 20), block(40, 20), block(60, 100)}, values(160, 1, 2)})},
+     join<Piece>(
+         {values(0, 4, 5), {block(20, 20), block(40, 20), block(60, 100)}, values(160, 1, 2)})},
     {0x1101, 0x101C, 168, 168, true, {block(0, 168)}},
-    {0x1102, 0x101D, 100, 68, true, join({values(0, 4, 9), {block(36, 32)}})},
+    {0x1102, 0x101D, 100, 68, true, join<Piece>({values(0, 4, 9), {block(36, 32)}})},
     {0x1103, 0x101E, 68, 58, false,
-     join({{value(0, 4), block(4, 20), block(24, 20)}, values(44, 4, 3), values(56, 1, 2)})},
+     join<Piece>({{value(0, 4), block(4, 20), block(24, 20)}, values(44, 4, 3), values(56, 1, 2)})},
     {0x1104, 0x101F, 112, 107, true,
-     join({values(0, 4, 12),
-           {value(48, 4), value(52, 1), block(53, 20), block(73, 32), value(105, 1),
-            value(106, 1)}})},
+     join<Piece>({values(0, 4, 12),
+                  {value(48, 4), value(52, 1), block(53, 20), block(73, 32), value(105, 1),
+                   value(106, 1)}})},
     {0x1105, 0x1402, 192, 161, true,
-     join({values(0, 4, 8),
-           {block(32, 32), block(64, 32), block(96, 32), block(128, 32), value(160, 1)}})},
-    {0x1201, 0x1100, 24, 12, true, join({values(0, 1, 4), values(4, 4, 2)})},
+     join<Piece>({values(0, 4, 8),
+                  {block(32, 32), block(64, 32), block(96, 32), block(128, 32), value(160, 1)}})},
+    {0x1201, 0x1100, 24, 12, true, join<Piece>({values(0, 1, 4), values(4, 4, 2)})},
     {0x1202, 0x1101, 12, 5, true, values(0, 1, 5)},
     // Writing sends the two values at 96 and 100; reading sets 96 to 127 as one block.
     {0x1203,
@@ -162,11 +143,11 @@ const std::vector<CommandRow> kRows = {
     {0x1302, 0x1301, 9, 4, true, values(0, 1, 4)},
     {0x1303, 0x1302, 516, 516, true, values(0, 4, 129)},
     {0x1304, 0x1303, 184, 178, true,
-     join({{block(0, 32), block(32, 32), block(64, 32), block(96, 32), block(128, 32)},
-           values(160, 4, 4),
-           values(176, 1, 2)})},
+     join<Piece>({{block(0, 32), block(32, 32), block(64, 32), block(96, 32), block(128, 32)},
+                  values(160, 4, 4),
+                  values(176, 1, 2)})},
     {0x1401, 0x1400, 764, 764, true,
-     join({values(0, 1, 4), entries(kEntry1401, 10, 4, 76, 4, 76)})},
+     join<Piece>({values(0, 1, 4), entries(kEntry1401, 10, 4, 76, 4, 76)})},
     {0x1402, 0x1401, 9, 9, true, values(0, 1, 9)},
 };
 

@@ -1,8 +1,9 @@
 #include "tests/legacydev/config_expected.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <stdexcept>
+
+#include "tests/support/piece_lists.h"
 
 namespace legacy_config {
 namespace {
@@ -40,34 +41,13 @@ std::vector<Piece> values(size_t host, size_t library, size_t width, size_t coun
     return pieces;
 }
 
-// One entry's pieces repeated for `count` entries laid one after another.
-std::vector<Piece> entries(const std::vector<Piece>& entry, size_t count, size_t hostFirst,
-                           size_t hostStride, size_t libraryFirst, size_t libraryStride) {
-    std::vector<Piece> pieces;
-    for (size_t k = 0; k < count; ++k) {
-        for (Piece piece : entry) {
-            piece.host += hostFirst + k * hostStride;
-            piece.library += libraryFirst + k * libraryStride;
-            pieces.push_back(piece);
-        }
-    }
-    return pieces;
-}
-
-std::vector<Piece> join(std::initializer_list<std::vector<Piece>> parts) {
-    std::vector<Piece> pieces;
-    for (const std::vector<Piece>& part : parts) {
-        pieces.insert(pieces.end(), part.begin(), part.end());
-    }
-    return pieces;
-}
-
 std::vector<Piece> levelRecord(Kind level) {
     return {value(10, 0, 1), value(0, 1, 1), value(3, 2, 1), special(level, 2, 3),
             value(11, 4, 1), value(1, 5, 1), value(12, 6, 1)};
 }
 
-const std::vector<Piece> kEntry101A = join({values(0, 0, 1, 4), {value(4, 4, 4), value(8, 8, 4)}});
+const std::vector<Piece> kEntry101A =
+    join<Piece>({values(0, 0, 1, 4), {value(4, 4, 4), value(8, 8, 4)}});
 
 // Host command, library command, library size, extent, shared record, pass-through, pieces.
 const std::vector<CommandRow> kRows = {
@@ -119,10 +99,10 @@ const std::vector<CommandRow> kRows = {
      false,
      {value(32, 0, 1), value(36, 4, 4), mask(44, 8), mask(0, 12), block(76, 16, 112)}},
     {0x100E, 0x100A, 648, 1004, Shared::None, false,
-     join({{value(836, 0, 1), value(840, 4, 4), mask(2, 8), mask(34, 12), resized(0, 2, 16, 4),
-            resized(66, 1, 20, 2), resized(67, 1, 22, 2)},
-           entries(values(0, 0, 4, 4), 32, 68, 24, 24, 16),
-           {block(844, 536, 112)}})},
+     join<Piece>({{value(836, 0, 1), value(840, 4, 4), mask(2, 8), mask(34, 12),
+                   resized(0, 2, 16, 4), resized(66, 1, 20, 2), resized(67, 1, 22, 2)},
+                  entries(values(0, 0, 4, 4), 32, 68, 24, 24, 16),
+                  {block(844, 536, 112)}})},
     {0x1012, 0x1002, 8, 8, Shared::Small, false, {value(0, 4, 1), resized(4, 4, 5, 1)}},
     {0x1013,
      0x1002,
