@@ -70,7 +70,7 @@ int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long comm
                                      length);
     }
     // Cleared where the moves leave bytes unset, so nothing of the stack reaches the library.
-    alignas(8) uint8_t record[kLargestConfigRecord];
+    alignas(64) uint8_t record[kLargestConfigRecord];
     if (row->start == ConfigStart::Cache) {
         return writeFromCache(catalogue, *row, login, channel, host, record);
     }
@@ -88,7 +88,7 @@ int readConfig(const ConfigCatalogue& catalogue, long login, unsigned long comma
         return catalogue.library.get(login, row->libraryCode, channel, host, length, returned);
     }
     // Cleared: a library that fills less than it was given hands no stack bytes to the host.
-    alignas(8) uint8_t record[kLargestConfigRecord];
+    alignas(64) uint8_t record[kLargestConfigRecord];
     std::memset(record, 0, row->moves.librarySize);
     if (row->start == ConfigStart::Cache) {
         return readThroughCache(catalogue, *row, login, channel, host, returned, record);
