@@ -33,7 +33,7 @@ const unsigned long kDefaultPassThroughLength = 64;
 struct ConfigRequest {
     bool set = false;
     const RecorderPlugin* plugin = nullptr;
-    const ConfigCommand* command = nullptr;
+    const ConfigCommandLayout* command = nullptr;
     long channel = 0;
     unsigned long length = kDefaultPassThroughLength;
     std::string plugins;
@@ -61,7 +61,7 @@ bool readNumberOption(const char* option, const char* text, unsigned long long l
 }
 
 // Every setting tried on a scratch record, so that a bad one stops the command before any call.
-bool settingsFit(const ConfigCommand& command, const std::vector<std::string>& settings) {
+bool settingsFit(const ConfigCommandLayout& command, const std::vector<std::string>& settings) {
     if (command.layout == nullptr) {
         std::fprintf(stderr, "kvrhost: %s has no fields to set\n", commandName(command).c_str());
         return false;
@@ -88,7 +88,7 @@ bool readRequest(int argc, char** argv, ConfigRequest* request) {
         std::fprintf(stderr, "kvrhost: %s is not freshdev or legacydev\n", argv[3]);
         return false;
     }
-    request->command = findConfigCommand(argv[4]);
+    request->command = findCommandLayout(argv[4]);
     if (request->command == nullptr) {
         std::fprintf(stderr, "kvrhost: %s is no configuration command\n", argv[4]);
         return false;

@@ -14,7 +14,8 @@ std::string failureText(DevicePlugin& plugin) {
     return "failed with code " + std::to_string(plugin.Quorvin_KvrNetGetLastError());
 }
 
-bool refuseUnsupported(const ConfigTarget& target, const ConfigCommand& command, unsigned what) {
+bool refuseUnsupported(const ConfigTarget& target, const ConfigCommandLayout& command,
+                       unsigned what) {
     if (supportsConfig(command, target.generation, what)) {
         return false;
     }
@@ -30,19 +31,19 @@ bool sameBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
 
 } // namespace
 
-bool supportsConfig(const ConfigCommand& command, Generation generation, unsigned what) {
+bool supportsConfig(const ConfigCommandLayout& command, Generation generation, unsigned what) {
     const unsigned supported =
         generation == Generation::New ? command.newDevices : command.oldDevices;
     return (supported & what) == what;
 }
 
-std::string commandName(const ConfigCommand& command) {
+std::string commandName(const ConfigCommandLayout& command) {
     char code[16];
     std::snprintf(code, sizeof(code), "0x%04X", unsigned(command.code));
     return std::string(code) + " " + command.constant;
 }
 
-std::vector<uint8_t> clearedRecord(const ConfigCommand& command, size_t passThroughLength) {
+std::vector<uint8_t> clearedRecord(const ConfigCommandLayout& command, size_t passThroughLength) {
     if (command.layout == nullptr) {
         return std::vector<uint8_t>(passThroughLength, 0);
     }
@@ -51,7 +52,7 @@ std::vector<uint8_t> clearedRecord(const ConfigCommand& command, size_t passThro
     return std::vector<uint8_t>(size, 0);
 }
 
-bool readConfig(const ConfigTarget& target, const ConfigCommand& command,
+bool readConfig(const ConfigTarget& target, const ConfigCommandLayout& command,
                 std::vector<uint8_t>* record, const char* label) {
     if (refuseUnsupported(target, command, kConfigRead)) {
         return false;
@@ -70,7 +71,7 @@ bool readConfig(const ConfigTarget& target, const ConfigCommand& command,
     return true;
 }
 
-bool writeConfig(const ConfigTarget& target, const ConfigCommand& command,
+bool writeConfig(const ConfigTarget& target, const ConfigCommandLayout& command,
                  std::vector<uint8_t>& record) {
     if (refuseUnsupported(target, command, kConfigWrite)) {
         return false;
@@ -87,7 +88,7 @@ bool writeConfig(const ConfigTarget& target, const ConfigCommand& command,
     return true;
 }
 
-bool changeConfig(const ConfigTarget& target, const ConfigCommand& command,
+bool changeConfig(const ConfigTarget& target, const ConfigCommandLayout& command,
                   const std::vector<std::string>& settings, std::vector<uint8_t>* readBack) {
     if (command.layout == nullptr) {
         std::printf("%s has no fields to set\n", commandName(command).c_str());

@@ -497,7 +497,7 @@ constexpr unsigned R = kConfigRead;
 constexpr unsigned NONE = 0;
 
 // code, constant, record, extent, freshdev, legacydev
-const ConfigCommand kCommands[] = {
+const ConfigCommandLayout kCommands[] = {
     COMMAND(KVR_NET_CFG_DEVICE_INFO, &kDeviceInfo, 356, R, NONE),
     COMMAND(KVR_NET_CFG_TIME, &kDateTime, 28, RW, RW),
     COMMAND(KVR_NET_CFG_1002, &kCfg1002, 13, RW, RW),
@@ -545,7 +545,7 @@ const ConfigCommand kCommands[] = {
 
 } // namespace
 
-const ConfigCommand* configCommands(size_t* count) {
+const ConfigCommandLayout* configCommands(size_t* count) {
     *count = sizeof(kCommands) / sizeof(kCommands[0]);
     return kCommands;
 }

@@ -38,7 +38,7 @@ struct RecordLayout {
 constexpr unsigned kConfigRead = 1;
 constexpr unsigned kConfigWrite = 2;
 
-struct ConfigCommand {
+struct ConfigCommandLayout {
     uint32_t code;
     const char* constant;       // "KVR_NET_CFG_NETWORK"
     const RecordLayout* layout; // nullptr: the buffer goes through unchanged (0x101B)
@@ -48,14 +48,14 @@ struct ConfigCommand {
 };
 
 // Every configuration command that a plug-in supports, in code order.
-const ConfigCommand* configCommands(size_t* count);
+const ConfigCommandLayout* configCommands(size_t* count);
 
 // The command named by its code ("0x1008", "4104") or its constant ("KVR_NET_CFG_NETWORK");
 // nullptr when there is none.
-const ConfigCommand* findConfigCommand(const std::string& codeOrConstant);
+const ConfigCommandLayout* findCommandLayout(const std::string& codeOrConstant);
 
 // The command of that code, or nullptr.
-const ConfigCommand* configCommand(uint32_t code);
+const ConfigCommandLayout* configCommand(uint32_t code);
 
 // The field of the layout by its member name, reserved bytes excepted; nullptr when none.
 const ConfigField* fieldNamed(const RecordLayout& layout, const std::string& name);

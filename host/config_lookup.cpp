@@ -2,9 +2,9 @@
 #include "host/config_fields.h"
 #include "host/number_text.h"
 
-const ConfigCommand* findConfigCommand(const std::string& codeOrConstant) {
+const ConfigCommandLayout* findCommandLayout(const std::string& codeOrConstant) {
     size_t count = 0;
-    const ConfigCommand* commands = configCommands(&count);
+    const ConfigCommandLayout* commands = configCommands(&count);
     unsigned long long code = 0;
     if (parseUnsigned(codeOrConstant, &code)) {
         return code <= 0xFFFFFFFFull ? configCommand(static_cast<uint32_t>(code)) : nullptr;
@@ -17,9 +17,9 @@ const ConfigCommand* findConfigCommand(const std::string& codeOrConstant) {
     return nullptr;
 }
 
-const ConfigCommand* configCommand(uint32_t code) {
+const ConfigCommandLayout* configCommand(uint32_t code) {
     size_t count = 0;
-    const ConfigCommand* commands = configCommands(&count);
+    const ConfigCommandLayout* commands = configCommands(&count);
     for (size_t i = 0; i < count; ++i) {
         if (commands[i].code == code) {
             return &commands[i];

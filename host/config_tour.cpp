@@ -7,7 +7,7 @@
 
 bool tourNetworkChange(const ConfigTarget& target, const std::vector<std::string>& changes,
                        std::vector<uint8_t>* network) {
-    const ConfigCommand& command = *configCommand(KVR_NET_CFG_NETWORK);
+    const ConfigCommandLayout& command = *configCommand(KVR_NET_CFG_NETWORK);
     std::string changed;
     for (const std::string& change : changes) {
         changed += (changed.empty() ? "" : ", ") + change;

@@ -76,8 +76,8 @@ void addPppoeRows(TablePrinter& table, const std::vector<uint8_t>& library,
 } // namespace
 
 bool tourSharedRecord(const ConfigTarget& target, const std::vector<uint8_t>& network) {
-    const ConfigCommand& pppoe = *configCommand(KVR_NET_CFG_PPPOE);
-    const ConfigCommand& networkCommand = *configCommand(KVR_NET_CFG_NETWORK);
+    const ConfigCommandLayout& pppoe = *configCommand(KVR_NET_CFG_PPPOE);
+    const ConfigCommandLayout& networkCommand = *configCommand(KVR_NET_CFG_NETWORK);
     std::printf("\nPPPoE settings (%s): the user name changed; the old library keeps them in its "
                 "network record\n",
                 commandName(pppoe).c_str());

@@ -64,9 +64,9 @@ void expectTiles(const RecordLayout& layout, size_t end) {
 
 TEST(ConfigFieldTables, EveryRecordIsCoveredUpToItsExtentInOrder) {
     size_t count = 0;
-    const ConfigCommand* commands = configCommands(&count);
+    const ConfigCommandLayout* commands = configCommands(&count);
     for (size_t i = 0; i < count; ++i) {
-        const ConfigCommand& command = commands[i];
+        const ConfigCommandLayout& command = commands[i];
         SCOPED_TRACE(command.constant);
         if (command.layout == nullptr) {
             EXPECT_EQ(command.code, KVR_NET_CFG_101B);
@@ -79,28 +79,28 @@ TEST(ConfigFieldTables, EveryRecordIsCoveredUpToItsExtentInOrder) {
 
 TEST(ConfigFieldTables, CommandsAreListedInCodeOrder) {
     size_t count = 0;
-    const ConfigCommand* commands = configCommands(&count);
+    const ConfigCommandLayout* commands = configCommands(&count);
     ASSERT_GT(count, 0u);
     for (size_t i = 1; i < count; ++i) {
         EXPECT_LT(commands[i - 1].code, commands[i].code) << commands[i].constant;
     }
     // Supported by neither plug-in, so not listed.
-    EXPECT_EQ(findConfigCommand("0x1019"), nullptr);
+    EXPECT_EQ(findCommandLayout("0x1019"), nullptr);
     // Shared records: one layout for both commands.
-    EXPECT_EQ(findConfigCommand("0x1002")->layout, findConfigCommand("0x1003")->layout);
-    EXPECT_EQ(findConfigCommand("0x1011")->layout, findConfigCommand("0x1018")->layout);
-    EXPECT_EQ(findConfigCommand("0x1015")->layout, findConfigCommand("0x1016")->layout);
+    EXPECT_EQ(findCommandLayout("0x1002")->layout, findCommandLayout("0x1003")->layout);
+    EXPECT_EQ(findCommandLayout("0x1011")->layout, findCommandLayout("0x1018")->layout);
+    EXPECT_EQ(findCommandLayout("0x1015")->layout, findCommandLayout("0x1016")->layout);
 }
 
 TEST(ConfigFieldTables, CommandsAreFoundByCodeOrConstant) {
-    const ConfigCommand* network = findConfigCommand("KVR_NET_CFG_NETWORK");
+    const ConfigCommandLayout* network = findCommandLayout("KVR_NET_CFG_NETWORK");
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(network->code, KVR_NET_CFG_NETWORK);
-    EXPECT_EQ(findConfigCommand("0x1008"), network);
-    EXPECT_EQ(findConfigCommand("4104"), network);
-    EXPECT_EQ(findConfigCommand("0X1008"), network);
+    EXPECT_EQ(findCommandLayout("0x1008"), network);
+    EXPECT_EQ(findCommandLayout("4104"), network);
+    EXPECT_EQ(findCommandLayout("0X1008"), network);
     for (const char* unknown : {"", "0x", "-4104", "4104x", "kvr_net_cfg_network", "0x101008"}) {
-        EXPECT_EQ(findConfigCommand(unknown), nullptr) << unknown;
+        EXPECT_EQ(findCommandLayout(unknown), nullptr) << unknown;
     }
 }
 

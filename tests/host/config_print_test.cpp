@@ -33,7 +33,7 @@ QUORVIN_KVR_NET_NETWORK_CONFIG sampleNetwork() {
 
 TEST(ConfigPrint, ARecordIsOneLinePerFieldWithTextsBoundedByTheirWidth) {
     const QUORVIN_KVR_NET_NETWORK_CONFIG network = sampleNetwork();
-    EXPECT_EQ(recordText(*findConfigCommand("0x1008")->layout, bytesOf(network)),
+    EXPECT_EQ(recordText(*findCommandLayout("0x1008")->layout, bytesOf(network)),
               "  dwCfg0 = 1\n"
               "  dwCfg4 = 43981 (0x0000abcd)\n"
               "  szCfg8 = \"192.168.20.30\"\n"
@@ -53,7 +53,7 @@ TEST(ConfigPrint, ChangedFieldsAreMarkedWithWhatTheyWere) {
     std::memcpy(after.szCfg8, "10.0.0.5\0\0\0\0\0", 13);
     after.wCfg76 = 8080;
     const std::string text =
-        recordText(*findConfigCommand("0x1008")->layout, bytesOf(after), bytesOf(before));
+        recordText(*findCommandLayout("0x1008")->layout, bytesOf(after), bytesOf(before));
     EXPECT_NE(text.find("\n* szCfg8 = \"10.0.0.5\" (was \"192.168.20.30\")\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\n* wCfg76 = 8080 (was 80)\n"), std::string::npos) << text;
@@ -76,7 +76,7 @@ TEST(ConfigPrint, FlagsBlocksAndEntriesAreShownCompactly) {
     for (size_t i = 0; i < sizeof(table.byCfg844); ++i) {
         table.byCfg844[i] = static_cast<uint8_t>(i);
     }
-    const std::string text = recordText(*findConfigCommand("0x100E")->layout, bytesOf(table));
+    const std::string text = recordText(*findCommandLayout("0x100E")->layout, bytesOf(table));
     const char* const expectedLines[] = {
         "  byCfg2 = 10000000 00000000 00000000 00000001\n",
         "  byCfg34 = 0 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
@@ -98,13 +98,13 @@ TEST(ConfigPrint, GridsAreOneRowALineAndZeroBlocksSayTheirLength) {
     QUORVIN_KVR_NET_CFG_1303 grid;
     std::memset(&grid, 0, sizeof(grid));
     grid.dwCfg4[2][3] = 12;
-    const std::string text = recordText(*findConfigCommand("0x1303")->layout, bytesOf(grid));
+    const std::string text = recordText(*findCommandLayout("0x1303")->layout, bytesOf(grid));
     EXPECT_NE(text.find("\n  dwCfg4[2] = 0 0 0 12\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n  dwCfg4[31] = 0 0 0 0\n"), std::string::npos) << text;
 
     QUORVIN_KVR_NET_CFG_1006 blocks;
     std::memset(&blocks, 0, sizeof(blocks));
-    const std::string blockText = recordText(*findConfigCommand("0x1006")->layout, bytesOf(blocks));
+    const std::string blockText = recordText(*findCommandLayout("0x1006")->layout, bytesOf(blocks));
     EXPECT_NE(blockText.find("  byCfg4 = all zero (224 bytes)\n"), std::string::npos) << blockText;
 }
 

@@ -30,7 +30,7 @@ void expectSetting(const char* command, const std::string& setting,
     change(expected);
     Record record = filledRecord<Record>();
     std::string error;
-    ASSERT_TRUE(applySetting(*findConfigCommand(command)->layout, setting,
+    ASSERT_TRUE(applySetting(*findCommandLayout(command)->layout, setting,
                              reinterpret_cast<uint8_t*>(&record), nullptr, &error))
         << error;
     EXPECT_EQ(std::memcmp(&record, &expected, sizeof(record)), 0);
@@ -117,7 +117,7 @@ const BadSetting kBadSettings[] = {
 TEST(ConfigSettings, BadSettingsAreRefusedByName) {
     for (const BadSetting& bad : kBadSettings) {
         SCOPED_TRACE(bad.setting);
-        const ConfigCommand& command = *findConfigCommand(bad.command);
+        const ConfigCommandLayout& command = *findCommandLayout(bad.command);
         std::vector<uint8_t> record(command.layout->size, kFill);
         std::string error;
         SettingTarget target;
@@ -129,7 +129,7 @@ TEST(ConfigSettings, BadSettingsAreRefusedByName) {
 }
 
 TEST(ConfigSettings, TheTargetIsTheBytesTheSettingNames) {
-    const RecordLayout& layout = *findConfigCommand("0x100E")->layout;
+    const RecordLayout& layout = *findCommandLayout("0x100E")->layout;
     std::vector<uint8_t> record(layout.size, 0);
     SettingTarget target;
     std::string error;
