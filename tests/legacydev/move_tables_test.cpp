@@ -29,3 +29,21 @@ TEST(LegacydevConfigTables, PassTheLintAndNameEachHostCommandOnce) {
         ADD_FAILURE() << fault;
     }
 }
+
+// A row that starts from a cache must find one of its library record's size.
+TEST(LegacydevConfigTables, EveryCachedRowHasACacheOfItsRecordSize) {
+    const ConfigCommands& commands = kLegacydevConfigCommands;
+    for (size_t i = 0; i < commands.count; ++i) {
+        const ConfigCommand& row = commands.rows[i];
+        if (row.start != ConfigStart::Cache) {
+            continue;
+        }
+        bool found = false;
+        for (size_t c = 0; c < kLegacydevCachedRecordCount; ++c) {
+            const ConfigCaches::Record& cache = kLegacydevCachedRecords[c];
+            found = found ||
+                    (cache.libraryCode == row.libraryCode && cache.size == row.moves.librarySize);
+        }
+        EXPECT_TRUE(found) << row.moves.name;
+    }
+}
