@@ -1,0 +1,79 @@
+#include "skarn/pipe_registry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+class Locked {
+public:
+    explicit Locked(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
+    ~Locked() { LeaveCriticalSection(&lock_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    CRITICAL_SECTION& lock_;
+};
+
+// Created when the plug-in is loaded, destroyed when it is unloaded.
+DataPipeRegistry g_registry;
+
+} // namespace
+
+DataPipeRegistry::DataPipeRegistry() : count_(0) {
+    InitializeCriticalSection(&lock_);
+}
+
+DataPipeRegistry::~DataPipeRegistry() {
+    DeleteCriticalSection(&lock_);
+}
+
+void DataPipeRegistry::Add(DATAPIPE* entry) {
+    Locked locked(lock_);
+    entries_.push_back(entry);
+    count_ = entries_.size();
+}
+
+DATAPIPE* DataPipeRegistry::Find(const char* key) {
+    Locked locked(lock_);
+    for (DATAPIPE* entry : entries_) {
+        if (std::strncmp(entry->szKey, key, sizeof(entry->szKey)) == 0) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+DATAPIPE* DataPipeRegistry::GetAt(size_t index) {
+    Locked locked(lock_);
+    return index < entries_.size() ? entries_[index] : nullptr;
+}
+
+size_t DataPipeRegistry::Count() const {
+    return count_;
+}
+
+void DataPipeRegistry::Remove(DATAPIPE* entry) {
+    Locked locked(lock_);
+    auto found = std::find(entries_.begin(), entries_.end(), entry);
+    if (found == entries_.end()) {
+        return;
+    }
+    delete *found;
+    entries_.erase(found);
+    count_ = entries_.size();
+}
+
+void DataPipeRegistry::Clear() {
+    Locked locked(lock_);
+    for (DATAPIPE* entry : entries_) {
+        delete entry;
+    }
+    entries_.clear();
+    count_ = 0;
+}
+
+DataPipeRegistry& skarnPipeRegistry() {
+    return g_registry;
+}

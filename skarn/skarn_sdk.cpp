@@ -1,0 +1,107 @@
+// The exported class: lifetime, the event dispatcher's entry and the fixed answers.
+#include "skarn/skarn_sdk.h"
+
+#include <cstring>
+
+#include "contract/skarn_core.h"
+#include "skarn/pipe_registry.h"
+#include "skarn/process_state.h"
+
+CSkarnSdk::CSkarnSdk()
+    : hostCallback(nullptr), coreHandle(0), requestEvent(nullptr), lastStatus(0),
+      camListText(nullptr), loggedIn(0) {
+    std::memset(&replyRecord, 0, sizeof(replyRecord));
+    std::memset(answerCount, 0, sizeof(answerCount));
+    std::memset(answerCode, 0, sizeof(answerCode));
+    InitializeCriticalSection(&requestLock);
+    InitializeCriticalSection(&replyLock);
+    coreHandle = SKC_Create();
+    SKC_SetCallback(coreHandle, skarnOnCoreEvent, this);
+    requestEvent = CreateEventA(nullptr, FALSE, TRUE, nullptr);
+    skarnActiveInstance() = this;
+}
+
+CSkarnSdk::~CSkarnSdk() {
+    DataPipeRegistry& registry = skarnPipeRegistry();
+    for (size_t i = 0; i < registry.Count(); ++i) {
+        if (DATAPIPE* entry = registry.GetAt(i)) {
+            SKC_ReleaseDataPipe(coreHandle, int(entry->hPipe));
+        }
+    }
+    registry.Clear();
+    // The core's release waits out its running events; events of other cores that found this
+    // object are waited out below. Only then is anything an event touches freed.
+    if (coreHandle != 0) {
+        SKC_Release(coreHandle);
+        coreHandle = 0;
+    }
+    CSkarnSdk* self = this;
+    skarnActiveInstance().compare_exchange_strong(self, nullptr);
+    waitForEventsInFlight();
+    CloseHandle(requestEvent);
+    DeleteCriticalSection(&replyLock);
+    DeleteCriticalSection(&requestLock);
+}
+
+void CSkarnSdk::fun1() {
+    MessageBoxA(nullptr, "CSkarnSdk fun1()", "MessageBox", MB_OKCANCEL);
+}
+
+void CSkarnSdk::fun2() {
+    MessageBoxA(nullptr, "CSkarnSdk fun2()", "MessageBox", MB_OK);
+}
+
+void CSkarnSdk::Quorvin_KvrCleanUp() {}
+
+// These three answer 0 here, not the interface's -1.
+long CSkarnSdk::Quorvin_KvrPlayConvertToAviFile(char*, char*) {
+    return 0;
+}
+
+long CSkarnSdk::Quorvin_KvrPlayGetConvertAviFilePos(long) {
+    return 0;
+}
+
+long CSkarnSdk::Quorvin_KvrPlayOpenFile(char*, HWND) {
+    return 0;
+}
+
+float CSkarnSdk::Quorvin_KvrPlayGetPosition(long) {
+    return 0.0f;
+}
+
+unsigned long CSkarnSdk::Quorvin_KvrNetGetLastError() {
+    return __atomic_load_n(&lastStatus, __ATOMIC_ACQUIRE);
+}
+
+int CSkarnSdk::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
+    __atomic_store_n(&hostCallback, callback, __ATOMIC_RELEASE);
+    return 0;
+}
+
+const SDK_DDNS* CSkarnSdk::GetDDNS(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+const SDK_DDNSPropety* CSkarnSdk::GetDDNSProperty(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+const SDK_NTP* CSkarnSdk::GetNTP(long& count) {
+    count = 0;
+    return nullptr;
+}
+
+int CSkarnSdk::IsSurportSubStream() {
+    return 1;
+}
+
+extern "C" DevicePlugin* CreateDevicePlugin() {
+    return new CSkarnSdk();
+}
+
+extern "C" const char* DevicePluginClassName() {
+    return "CSkarnSdk";
+}
