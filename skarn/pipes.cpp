@@ -2,6 +2,7 @@
 // the pipe a camera command goes over.
 #include <cstring>
 
+#include "contract/bounded_text.h"
 #include "contract/skarn_core.h"
 #include "skarn/event_tables.h"
 #include "skarn/pipe_registry.h"
@@ -42,8 +43,8 @@ void CSkarnSdk::DataPipeSend(long pipe, const char* buffer, int length) {
 // The caller has checked that the key fits the registry's key field.
 long CSkarnSdk::AcquireCommandPipe(const QUORVIN_DEVICEINFO& device) {
     DataPipeRegistry& registry = skarnPipeRegistry();
-    char key[sizeof(DATAPIPE::szKey)] = {};
-    std::strncpy(key, device.szDevKey, sizeof(key) - 1);
+    char key[sizeof(DATAPIPE::szKey)];
+    copyBoundedText(key, device.szDevKey, sizeof(key));
     if (DATAPIPE* listed = registry.Find(key)) {
         return listed->hPipe;
     }
