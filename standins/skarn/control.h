@@ -44,8 +44,40 @@
                     pipe to that camera is open on that instance.
    LastInstance     the instance handle most recently created, or 0 before the first.
 
-   Events reach the function of SKC_SetCallback as (user, code, 0, 0, data, length), always on
-   the service's thread, never inside the call that caused them. */
+   What the simulated service answers, when the script says nothing: the result, then the
+   event that follows after the answer delay. Events reach the function of SKC_SetCallback as
+   (user, code, 0, 0, data, length), always on the service's thread, never inside the call
+   that caused them; an instance without a function gets none.
+
+   SKC_Create           a new instance handle (from 1)
+   SKC_SetCallback      0
+   SKC_Login            a login handle; then 65537 when server, port, user and password match
+                        the world's [cloud], else 65538
+   SKC_Logout           0 while logged in, else 1; no event
+   SKC_GetCamList       0; then 69636 with the camera list, one line "key;peer;name\n" per
+                        camera and a NUL, the length counting the NUL; the text stays valid
+                        until the instance's next list request, or its release
+   SKC_StartPlay        a live-view handle when `text` is a camera's peer, else -1
+   SKC_StopPlay         0 for a live view of the instance, else 1
+   SKC_PlayerSetAudioState,
+   SKC_PlayerSetVolume  0, or 1 for an unknown live view or a volume outside 0..100
+   SKC_PlayerGetVolume  the level (50 to start), or -1 for an unknown live view
+   SKC_PTZCtrl          0; the call log is all it leaves
+   SKC_CreateDataPipe   a pipe handle; then 86019 when the peer is a camera's and the service
+                        "IPCCMP", else 86020 and the pipe carries nothing. The kind and flags
+                        are only logged.
+   SKC_ReleaseDataPipe  0 for a pipe of the instance, else 1
+   SKC_DataPipeSend     0 on an open pipe, else -1; the camera answers a month query (command
+                        0x90006, at least 48 bytes) with an 80-byte reply and an account check
+                        (0x20129, at least 88 bytes) with a 40-byte reply, each as event
+                        20481; anything else gets no answer. A reply has the camera's key at
+                        0, the command at 20, 1 at 28, its payload length at 36 (40, 0). The
+                        month reply's payload is the year and month asked, then 32 bytes,
+                        byte d-1 = 1 when the world has recordings on day d. The account
+                        reply's word at 32 is 0 when the user (8-byte field at 40) and
+                        password (40-byte field at 48) match an account of that camera, else 1
+   SKC_Release          0; no event of the instance runs or starts after it returned
+   An unknown instance gets -1 (SKC_Logout 1, SKC_PTZCtrl 0) and no event. */
 #pragma once
 
 #include "standins/common/control_api.h"
