@@ -1,7 +1,9 @@
 /* The control API of the stand-in libraries: how tests and the host tool script a stand-in and
    see what it was called with. Every stand-in has the same functions under its own prefix
    (TavNetSdkCtl_, TavPlaySdkCtl_, KvrNetSdkCtl_, KvrPlaySdkCtl_), so all four live in one
-   process; include the stand-in's own header (standins/tavnet/control.h, ...).
+   process; include the stand-in's own header (standins/tavnet/control.h, ...). SkarnCore's
+   control API (standins/skarn/control.h) has the rows that fit a library without
+   out-records or a notification function of that kind, and its own.
 
    C linkage, default calling convention. Calls are numbered from 0 in the order they reached
    the library; functions are named as the library exports them ("KvrNetLogin"); arguments and
@@ -69,16 +71,19 @@
 #include "contract/export.h"
 #include "standins/common/standin_errors.h"
 
-#define KVR_STANDIN_CONTROL_FUNCTIONS(X, P)                                                        \
+// Every stand-in's rows, the cloud core's too. The world rows come apart from the others so a
+// stand-in with more state than the shared core can wrap them.
+#define KVR_STANDIN_WORLD_CONTROL_FUNCTIONS(X, P)                                                  \
     X(P, void, Reset, (void), (library))                                                           \
     X(P, int, LoadWorld, (const char* path), (library, path))                                      \
-    X(P, int, LoadWorldText, (const char* text), (library, text))                                  \
+    X(P, int, LoadWorldText, (const char* text), (library, text))
+
+#define KVR_STANDIN_SHARED_CONTROL_FUNCTIONS(X, P)                                                 \
     X(P, int, CallCount, (void), (library))                                                        \
     X(P, const char*, CallName, (int call), (library, call))                                       \
     X(P, long long, CallSequence, (int call), (library, call))                                     \
     X(P, int, CallArgCount, (int call), (library, call))                                           \
     X(P, long long, CallArg, (int call, int arg), (library, call, arg))                            \
-    X(P, double, CallArgReal, (int call, int arg), (library, call, arg))                           \
     X(P, int, CallRecordCount, (int call), (library, call))                                        \
     X(P, const char*, CallRecordLabel, (int call, int record), (library, call, record))            \
     X(P, long, CallRecord, (int call, const char* label, void* buffer, size_t size),               \
@@ -87,10 +92,15 @@
     X(P, int, CountCalls, (const char* function), (library, function))                             \
     X(P, size_t, DescribeCall, (int call, char* text, size_t size), (library, call, text, size))   \
     X(P, int, SetResult, (const char* function, long long result), (library, function, result))    \
+    X(P, int, QueueResult, (const char* function, long long result), (library, function, result))  \
+    X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))
+
+// The device libraries' own rows: floats, out-records, their notification function and alarms.
+#define KVR_STANDIN_DEVICE_CONTROL_FUNCTIONS(X, P)                                                 \
+    X(P, double, CallArgReal, (int call, int arg), (library, call, arg))                           \
     X(P, int, SetRealResult, (const char* function, double result), (library, function, result))   \
     X(P, int, SetOutBytes, (const char* function, int arg, const void* bytes, size_t size),        \
       (library, function, arg, bytes, size))                                                       \
-    X(P, int, QueueResult, (const char* function, long long result), (library, function, result))  \
     X(P, int, QueueOutBytes, (const char* function, int arg, const void* bytes, size_t size),      \
       (library, function, arg, bytes, size))                                                       \
     X(P, int, RaiseNow,                                                                            \
@@ -102,8 +112,12 @@
       (library, handle, number, payload, payloadSize, length, delayMs))                            \
     X(P, int, RaiseAlarm, (long login, int type, int channel, unsigned int delayMs),               \
       (library, login, type, channel, delayMs))                                                    \
-    X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))                       \
     X(P, long long, CallOwnExport, (void), (library))
+
+#define KVR_STANDIN_CONTROL_FUNCTIONS(X, P)                                                        \
+    KVR_STANDIN_WORLD_CONTROL_FUNCTIONS(X, P)                                                      \
+    KVR_STANDIN_SHARED_CONTROL_FUNCTIONS(X, P)                                                     \
+    KVR_STANDIN_DEVICE_CONTROL_FUNCTIONS(X, P)
 
 #if defined(KVR_BUILDING_SDK)
 #define KVR_STANDIN_CONTROL_EXPORT KVR_DLL_EXPORT

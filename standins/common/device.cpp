@@ -49,6 +49,11 @@ long Device::nextHandle() {
     return nextHandle_++;
 }
 
+CloudService Device::cloud() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return world_.cloud;
+}
+
 uint32_t Device::lastError() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lastError_;

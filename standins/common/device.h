@@ -24,6 +24,8 @@ public:
     void restart();
 
     long nextHandle();
+    // A copy of the world's cloud service and cameras.
+    CloudService cloud() const;
     uint32_t lastError() const;
     // Sets the last error of a refused search start; returns its failed handle.
     long refuseHandle(uint32_t error);

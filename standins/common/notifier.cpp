@@ -1,14 +1,6 @@
 #include "standins/common/notifier.h"
 
-#include <thread>
-
-namespace {
-
-// Deliveries running on this thread: a cleanup called from inside a notification must not wait
-// for that notification to end.
-thread_local int deliveringHere = 0;
-
-} // namespace
+#include <algorithm>
 
 void Notifier::setFunction(NotifyFunction function) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -43,6 +35,15 @@ void Notifier::cancel() {
     queued_.clear();
     changed_.notify_all();
     changed_.wait(lock, [this] { return quietLocked(); });
+}
+
+void Notifier::cancel(long handle) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (auto entry = queued_.begin(); entry != queued_.end();) {
+        entry = entry->second.handle == handle ? queued_.erase(entry) : std::next(entry);
+    }
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return handleQuietLocked(handle); });
 }
 
 void Notifier::stop() {
@@ -84,17 +85,32 @@ void Notifier::deliver(std::unique_lock<std::mutex>& lock, Notification& notific
     if (function == nullptr) {
         return;
     }
-    ++delivering_;
-    ++deliveringHere;
+    const std::thread::id thread = std::this_thread::get_id();
+    delivering_.push_back({notification.handle, thread});
     lock.unlock();
     function(notification.handle, notification.number,
              notification.hasPayload ? notification.payload.data() : nullptr, notification.length);
     lock.lock();
-    --deliveringHere;
-    --delivering_;
+    // The newest entry of this thread is this delivery: nested ones have ended.
+    for (size_t i = delivering_.size(); i > 0; --i) {
+        if (delivering_[i - 1].thread == thread) {
+            delivering_.erase(delivering_.begin() + long(i - 1));
+            break;
+        }
+    }
     changed_.notify_all();
 }
 
 bool Notifier::quietLocked() const {
-    return queued_.empty() && delivering_ == deliveringHere;
+    const std::thread::id thread = std::this_thread::get_id();
+    return queued_.empty() &&
+           std::all_of(delivering_.begin(), delivering_.end(),
+                       [&](const Delivery& running) { return running.thread == thread; });
+}
+
+bool Notifier::handleQuietLocked(long handle) const {
+    const std::thread::id thread = std::this_thread::get_id();
+    return std::none_of(delivering_.begin(), delivering_.end(), [&](const Delivery& running) {
+        return running.handle == handle && running.thread != thread;
+    });
 }

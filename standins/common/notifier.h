@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // The shape of both network libraries' notification functions.
@@ -32,6 +33,8 @@ public:
     bool waitDelivered(std::chrono::milliseconds timeout);
     // Drops queued notifications and waits out the ones being delivered.
     void cancel();
+    // The same for the notifications of one handle only.
+    void cancel(long handle);
     // cancel(), and no delivery afterwards until a function is registered again.
     void stop();
 
@@ -42,12 +45,20 @@ private:
     void work();
     void deliver(std::unique_lock<std::mutex>& lock, Notification& notification);
     bool quietLocked() const;
+    // No delivery of `handle` runs, but for this thread's own.
+    bool handleQuietLocked(long handle) const;
+
+    struct Delivery {
+        long handle;
+        std::thread::id thread;
+    };
 
     std::mutex mutex_;
     std::condition_variable changed_;
     NotifyFunction function_ = nullptr;
     // Equal due times keep the order they were raised in.
     std::multimap<Clock::time_point, Notification> queued_;
-    int delivering_ = 0;
+    // A cleanup called from inside a notification must not wait for that notification to end.
+    std::vector<Delivery> delivering_;
     bool workerRunning_ = false;
 };

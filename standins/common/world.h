@@ -1,6 +1,6 @@
-// The simulated world the network stand-ins answer from when the script says nothing: the
-// recorders one can log in to, what they hold, and the networks they see. Loaded from a world
-// file (see standins/world/default.world for the format).
+// The simulated world the stand-ins answer from when the script says nothing: the recorders
+// one can log in to, what they hold, the networks they see, and the cloud service with its
+// cameras. Loaded from a world file (see standins/world/default.world for the format).
 #pragma once
 
 #include <array>
@@ -70,6 +70,38 @@ constexpr size_t kWifiNetworkCount = 30;
 constexpr size_t kWifiRecordSize = 112;
 constexpr size_t kCellularRecordSize = 184;
 
+// What a camera's message fields and a client's records hold.
+constexpr size_t kCameraKeyLimit = 19;
+constexpr size_t kCameraPeerLimit = 63;
+constexpr size_t kCameraNameLimit = 63;
+constexpr size_t kCameraUserLimit = 8;
+constexpr size_t kCameraPasswordLimit = 39;
+constexpr size_t kMonthDays = 32;
+
+// The days of one month on which a camera has recordings.
+struct MonthRecordings {
+    uint32_t year = 0;
+    uint32_t month = 0;
+    std::array<uint8_t, kMonthDays> days{}; // byte d-1 is 1 when day d has recordings
+};
+
+struct CloudCamera {
+    std::string key;
+    std::string peer;
+    std::string name;
+    // The accounts the camera itself accepts, not the cloud's.
+    std::vector<Account> accounts;
+    std::vector<MonthRecordings> recordings;
+};
+
+// The peer-to-peer cloud service: where a client logs in, and the cameras it reaches.
+struct CloudService {
+    std::string server;
+    uint32_t port = 0;
+    std::vector<Account> accounts;
+    std::vector<CloudCamera> cameras;
+};
+
 struct World {
     std::vector<Recorder> newRecorders;
     std::vector<Recorder> oldRecorders;
@@ -77,6 +109,7 @@ struct World {
     std::array<std::array<uint8_t, kWifiRecordSize>, kWifiNetworkCount> wifi{};
     // The 3G status a 3G connection reports.
     std::array<uint8_t, kCellularRecordSize> cellular{};
+    CloudService cloud;
 };
 
 // Reads a world file's text; false and a message naming the line when it is not one.

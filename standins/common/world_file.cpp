@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "standins/common/world.h"
+#include "standins/common/world_cloud.h"
 #include "standins/common/world_fields.h"
 #include "standins/common/world_values.h"
 
 namespace {
 
-enum class Section { None, NewRecorder, OldRecorder, Wifi, Cellular };
+enum class Section { None, NewRecorder, OldRecorder, Wifi, Cellular, Cloud, CloudCamera };
 
 struct SectionName {
     const char* name;
@@ -21,6 +22,8 @@ const SectionName kSections[] = {
     {"old-recorder", Section::OldRecorder},
     {"wifi", Section::Wifi},
     {"cellular", Section::Cellular},
+    {"cloud", Section::Cloud},
+    {"cloud-camera", Section::CloudCamera},
 };
 
 constexpr size_t kFileNameWidth = 32; // the file name of a search result
@@ -36,29 +39,6 @@ const NumberWidth kNumberWidths[] = {{"8", 1}, {"16", 2}, {"32", 4}};
 
 // A configuration line's text field: "text N", N bytes.
 const std::string kTextWidthWord = "text";
-
-bool columnsOf(const std::string& value, size_t count, std::vector<std::string>& columns,
-               std::string& error) {
-    columns = rowColumns(value);
-    if (columns.size() != count) {
-        error = "expected " + std::to_string(count) + " columns separated by |";
-        return false;
-    }
-    return true;
-}
-
-bool readAccount(const std::string& value, Account& account, std::string& error) {
-    std::vector<std::string> columns;
-    if (!columnsOf(value, 2, columns, error)) {
-        return false;
-    }
-    if (columns[0].empty()) {
-        error = "an account needs a user";
-        return false;
-    }
-    account = Account{columns[0], columns[1]};
-    return true;
-}
 
 // channel | start | end | value | file name
 bool readRecording(const std::string& value, Recording& recording, std::string& error) {
@@ -202,6 +182,10 @@ public:
             return wifiKey(key, value, error);
         case Section::Cellular:
             return recordKey(kCellularLayout, world_.cellular.data(), key, value, error);
+        case Section::Cloud:
+            return cloudKey(world_.cloud, key, value, error);
+        case Section::CloudCamera:
+            return cloudCameraKey(world_.cloud.cameras.back(), key, value, error);
         }
         return false;
     }
@@ -212,6 +196,12 @@ public:
             return false;
         }
         recorder_ = nullptr;
+        if (section_ == Section::Cloud) {
+            return checkCloud(world_.cloud, error);
+        }
+        if (section_ == Section::CloudCamera) {
+            return checkCloudCamera(world_.cloud.cameras.back(), error);
+        }
         return true;
     }
 
@@ -223,11 +213,24 @@ private:
                 if (section_ == Section::NewRecorder || section_ == Section::OldRecorder) {
                     startRecorder();
                 }
-                return true;
+                return startCloudSection(error);
             }
         }
         error = "unknown section [" + name + "]";
         return false;
+    }
+
+    bool startCloudSection(std::string& error) {
+        if (section_ == Section::Cloud) {
+            if (cloudGiven_) {
+                return fail("a world has one [cloud]", error);
+            }
+            cloudGiven_ = true;
+        }
+        if (section_ == Section::CloudCamera) {
+            world_.cloud.cameras.emplace_back();
+        }
+        return true;
     }
 
     void startRecorder() {
@@ -315,6 +318,7 @@ private:
     Recorder* recorder_ = nullptr;
     bool portGiven_ = false;
     size_t wifiCount_ = 0;
+    bool cloudGiven_ = false;
 };
 
 } // namespace

@@ -147,3 +147,26 @@ void storeText(uint8_t* bytes, size_t width, const std::string& text) {
     std::memcpy(bytes, text.data(), length);
     std::memset(bytes + length, 0, width - length);
 }
+
+bool columnsOf(const std::string& value, size_t count, std::vector<std::string>& columns,
+               std::string& error) {
+    columns = rowColumns(value);
+    if (columns.size() != count) {
+        error = "expected " + std::to_string(count) + " columns separated by |";
+        return false;
+    }
+    return true;
+}
+
+bool readAccount(const std::string& value, Account& account, std::string& error) {
+    std::vector<std::string> columns;
+    if (!columnsOf(value, 2, columns, error)) {
+        return false;
+    }
+    if (columns[0].empty()) {
+        error = "an account needs a user";
+        return false;
+    }
+    account = Account{columns[0], columns[1]};
+    return true;
+}

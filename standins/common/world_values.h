@@ -14,6 +14,12 @@ std::vector<std::string> rowColumns(const std::string& text);
 // Numbers of a list, separated by spaces.
 std::vector<std::string> listItems(const std::string& text);
 
+// The columns of a row that must have exactly `count` of them.
+bool columnsOf(const std::string& value, size_t count, std::vector<std::string>& columns,
+               std::string& error);
+// "user | password"; the user cannot be empty.
+bool readAccount(const std::string& value, Account& account, std::string& error);
+
 // A decimal or 0x-hexadecimal number that fits `width` bytes, signed or unsigned.
 bool parseNumber(const std::string& text, size_t width, int64_t& value, std::string& error);
 // "YYYY-MM-DD hh:mm:ss".

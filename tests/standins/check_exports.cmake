@@ -1,6 +1,10 @@
 # Fails unless the library exports nothing but its own functions and control API, each under
 # the library's version node.
-#   cmake -DNM=<nm> -DLIBRARY=<file> -DNODE=<version node> -DCONTROL=<control prefix> -P ...
+#   cmake -DNM=<nm> -DLIBRARY=<file> -DNODE=<version node> -DCONTROL=<control prefix>
+#         [-DFUNCTIONS=<regex of the library's own names>] -P ...
+if(NOT FUNCTIONS)
+  set(FUNCTIONS "Kvr(Net|Play)[A-Za-z0-9]+")
+endif()
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)
@@ -13,7 +17,7 @@ foreach(line IN LISTS lines)
   if(symbol STREQUAL "" OR symbol STREQUAL "${NODE}")
     continue()
   endif()
-  if(NOT symbol MATCHES "^(Kvr(Net|Play)[A-Za-z0-9]+|${CONTROL}_[A-Za-z]+)@@${NODE}$")
+  if(NOT symbol MATCHES "^(${FUNCTIONS}|${CONTROL}_[A-Za-z]+)@@${NODE}$")
     list(APPEND unexpected ${symbol})
   endif()
 endforeach()
