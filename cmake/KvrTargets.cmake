@@ -69,18 +69,32 @@ function(kvr_plugin target)
   target_link_libraries(${target} PRIVATE kvr_warnings ${P_LIBS})
 endfunction()
 
-# kvr_add_test(<target> SOURCES ... LIBS ... [SERIAL]): one GoogleTest program.
+# kvr_add_test(<target> SOURCES ... LIBS ... [SERIAL] [CONCURRENCY_TESTS <pattern> ...]): one
+# GoogleTest program.
 # SERIAL: it shows real windows, which other tests on the same display must not see.
+# CONCURRENCY_TESTS: GoogleTest filter patterns (Suite.* or Suite.Test) of its tests that run
+# threads of their own or of a library; they carry the ctest label "concurrency", the tests the
+# tsan preset runs.
 function(kvr_add_test target)
-  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;CONCURRENCY_TESTS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} gtest gmock gtest_main kvr_warnings)
   if(CMAKE_CROSSCOMPILING)
-    # Each Wine start is slow: one ctest entry per program.
+    # Each Wine start is slow: one ctest entry per program, labelled as a whole.
     add_test(NAME ${target} COMMAND ${target})
     if(T_SERIAL)
       set_tests_properties(${target} PROPERTIES RUN_SERIAL ON)
     endif()
+    if(T_CONCURRENCY_TESTS)
+      set_tests_properties(${target} PROPERTIES LABELS concurrency)
+    endif()
+  elseif(T_CONCURRENCY_TESTS)
+    # Listed twice: the threaded tests with the label, then the others without it.
+    list(JOIN T_CONCURRENCY_TESTS ":" threaded)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "${threaded}" PROPERTIES LABELS concurrency)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "-${threaded}")
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()

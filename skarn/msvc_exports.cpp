@@ -1,0 +1,19 @@
+// CSkarnSdk as a host built with Microsoft's compiler imports it; skarn.def gives each function
+// its decorated name.
+#include "contract/msvc_exports.h"
+#include "skarn/skarn_sdk.h"
+
+KVR_MSVC_CONSTRUCTOR(CSkarnSdk)
+KVR_MSVC_DESTRUCTOR(CSkarnSdk)
+KVR_MSVC_METHOD(CSkarnSdk, int, Callback,
+                (CSkarnSdk * self, long user, int event, int value1, int value2, const char* data,
+                 int length),
+                (user, event, value1, value2, data, length))
+KVR_MSVC_METHOD(CSkarnSdk, long, CreateDataPipe,
+                (CSkarnSdk * self, const char* peerId, int value, const char* text,
+                 const char* service),
+                (peerId, value, text, service))
+KVR_MSVC_METHOD(CSkarnSdk, void, DestroyDataPipe, (CSkarnSdk * self, DATAPIPE* entry), (entry))
+KVR_MSVC_METHOD(CSkarnSdk, void, DataPipeSend,
+                (CSkarnSdk * self, long pipe, const char* buffer, int length),
+                (pipe, buffer, length))
