@@ -2,6 +2,7 @@
 // request of its own kind, which is judged by that code, and no request of another kind.
 #include <chrono>
 #include <future>
+#include <ostream>
 
 #include "tests/skarn/skarn_fixture.h"
 
@@ -52,6 +53,11 @@ const RequestKind kRequestKinds[] = {
     {Request::PipeOpen, "PipeOpen", "SKC_CreateDataPipe", 0x15003,
      std::chrono::milliseconds(10000)},
 };
+
+// Named in test listings by its kind alone.
+void PrintTo(const RequestKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 // True when the request succeeded: the scripted login handle, the list text, the pipe handle.
 bool runRequest(CSkarnSdk& sdk, Request kind) {

@@ -17,7 +17,7 @@ constexpr unsigned int kDeliveryWaitMs = 10000;
 // An object in storage the test keeps, so what reaches it after its destruction shows.
 class ObjectInPlace {
 public:
-    ObjectInPlace() : sdk_(new (storage_) CSkarnSdk()) {}
+    ObjectInPlace() : sdk_(::new (storage_) CSkarnSdk()) {}
     ~ObjectInPlace() { destroy(); }
     ObjectInPlace(const ObjectInPlace&) = delete;
     ObjectInPlace& operator=(const ObjectInPlace&) = delete;
@@ -91,6 +91,13 @@ void waitUntilRaised(const EventFlood& flood, int count) {
     }
 }
 
+// A host that takes its time over each message, so that events are inside the object when it
+// is destroyed.
+void receiveSlowly(long handle, long type, char* payload, unsigned long length) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host_inbox::receive(handle, type, payload, length);
+}
+
 class SkarnLifetime : public ::testing::Test {
 protected:
     FreshCore fresh_;
@@ -143,7 +150,7 @@ TEST_F(SkarnLifetime, NoEventReachesAnObjectOnceItsDestructorHasReturned) {
     const int olderCore = SkarnCoreCtl_LastInstance();
     ObjectInPlace victim;
     const int victimCore = SkarnCoreCtl_LastInstance();
-    victim.sdk().Quorvin_KvrNetSetCallback(host_inbox::receive);
+    victim.sdk().Quorvin_KvrNetSetCallback(receiveSlowly);
 
     // Events of its own core, and of the older object's core, which reach it too.
     EventFlood own(victimCore);

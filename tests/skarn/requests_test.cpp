@@ -31,9 +31,21 @@ Bytes loggedInDevice() {
     return bytesOf(info);
 }
 
+constexpr const char* kServerVariable = "KVR_SKARN_SERVER";
+
+// An empty value counts as unset.
+void setServerVariable(const char* value) {
+#if defined(_WIN32)
+    _putenv_s(kServerVariable, value);
+#else
+    setenv(kServerVariable, value, 1);
+#endif
+}
+
 class SkarnRequests : public SkarnTest {
 protected:
-    SkarnRequests() { unsetenv("KVR_SKARN_SERVER"); }
+    SkarnRequests() { setServerVariable(""); }
+    ~SkarnRequests() override { setServerVariable(""); }
 
     long login(char* address, unsigned short port, char* password = gCloudPassword) {
         std::memset(&info, 0x5A, sizeof(info));
@@ -62,9 +74,8 @@ TEST_F(SkarnRequests, ALoginWithoutAHostTextGoesToTheDefaultServerAndSucceeds) {
 }
 
 TEST_F(SkarnRequests, TheDefaultServerComesFromTheEnvironmentWhenSet) {
-    setenv("KVR_SKARN_SERVER", "other.example.net", 1);
+    setServerVariable("other.example.net");
     EXPECT_EQ(login(nullptr, 12000), -1) << "the world's service is not there";
-    unsetenv("KVR_SKARN_SERVER");
     EXPECT_EQ(text(lastCallRecord("SKC_Login", "server")), "other.example.net");
     EXPECT_EQ(SkarnCoreCtl_CallArg(SkarnCoreCtl_FindLastCall("SKC_Login"), 2), 12000);
 }
