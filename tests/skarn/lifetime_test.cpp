@@ -1,0 +1,172 @@
+// Core events reach the most recently constructed object, whichever core raised them. An object
+// that goes leaves the slot to a newer one, and once its destructor returns no event reaches it.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <thread>
+
+#include "contract/skarn_core.h"
+#include "tests/skarn/skarn_fixture.h"
+
+namespace {
+
+constexpr unsigned int kDeliveryWaitMs = 10000;
+
+// An object in storage the test keeps, so what reaches it after its destruction shows.
+class ObjectInPlace {
+public:
+    ObjectInPlace() : sdk_(::new (storage_) CSkarnSdk()) {}
+    ~ObjectInPlace() { destroy(); }
+    ObjectInPlace(const ObjectInPlace&) = delete;
+    ObjectInPlace& operator=(const ObjectInPlace&) = delete;
+
+    CSkarnSdk& sdk() { return *sdk_; }
+
+    // Destroys the object and marks its storage.
+    void destroy() {
+        if (sdk_ != nullptr) {
+            sdk_->~CSkarnSdk();
+            sdk_ = nullptr;
+            std::memset(storage_, 0xCD, sizeof(storage_));
+        }
+    }
+
+    bool untouchedSinceDestroyed() const {
+        for (unsigned char byte : storage_) {
+            if (byte != 0xCD) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    alignas(CSkarnSdk) unsigned char storage_[sizeof(CSkarnSdk)];
+    CSkarnSdk* sdk_;
+};
+
+// The event function the plug-in handed the core.
+SkarnEventFunc registeredEventFunction() {
+    const int call = SkarnCoreCtl_FindLastCall("SKC_SetCallback");
+    return reinterpret_cast<SkarnEventFunc>(uintptr_t(SkarnCoreCtl_CallArg(call, 1)));
+}
+
+// Raises events on one core from a thread of its own until stopped: quiet session events and
+// alarm pushes, as fast as the core takes them (bounded, in case the test fails to stop it).
+class EventFlood {
+public:
+    explicit EventFlood(int core)
+        : thread_([this, core] {
+              const Bytes alarm = alarmPush(kFrontCamera.key, countingBytes(48, 0x40));
+              for (int i = 0; i < 200000 && !stop_; ++i) {
+                  SkarnCoreCtl_RaiseEvent(core, kQuietSessionEvent, nullptr, 0, 0);
+                  SkarnCoreCtl_RaiseEvent(core, kPipeData, alarm.data(), int(alarm.size()), 0);
+                  raised_ += 1;
+                  std::this_thread::sleep_for(std::chrono::microseconds(20));
+              }
+          }) {}
+    ~EventFlood() { stop(); }
+    EventFlood(const EventFlood&) = delete;
+    EventFlood& operator=(const EventFlood&) = delete;
+
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+    int raised() const { return raised_; }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<int> raised_{0};
+    std::thread thread_;
+};
+
+void waitUntilRaised(const EventFlood& flood, int count) {
+    while (flood.raised() < count) {
+        std::this_thread::yield();
+    }
+}
+
+// A host that takes its time over each message, so that events are inside the object when it
+// is destroyed.
+void receiveSlowly(long handle, long type, char* payload, unsigned long length) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host_inbox::receive(handle, type, payload, length);
+}
+
+class SkarnLifetime : public ::testing::Test {
+protected:
+    FreshCore fresh_;
+};
+
+} // namespace
+
+TEST_F(SkarnLifetime, TheNewestObjectReceivesTheEventsOfEveryCore) {
+    CSkarnSdk first;
+    const int firstCore = SkarnCoreCtl_LastInstance();
+    CSkarnSdk second;
+    const int secondCore = SkarnCoreCtl_LastInstance();
+
+    SkarnCoreCtl_RaiseEvent(firstCore, 0x10010, nullptr, 0, 0);
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    EXPECT_EQ(second.Quorvin_KvrNetGetLastError(), 0x10010u);
+    EXPECT_EQ(first.Quorvin_KvrNetGetLastError(), 0u);
+
+    SkarnCoreCtl_RaiseEvent(secondCore, 0x10012, nullptr, 0, 0);
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    EXPECT_EQ(second.Quorvin_KvrNetGetLastError(), 0x10012u);
+    EXPECT_EQ(first.Quorvin_KvrNetGetLastError(), 0u);
+}
+
+TEST_F(SkarnLifetime, DestroyingTheOlderObjectLeavesTheNewerOneReceiving) {
+    auto first = std::make_unique<CSkarnSdk>();
+    CSkarnSdk second;
+    const int secondCore = SkarnCoreCtl_LastInstance();
+    first.reset();
+
+    SkarnCoreCtl_RaiseEvent(secondCore, 0x10021, nullptr, 0, 0);
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    EXPECT_EQ(second.Quorvin_KvrNetGetLastError(), 0x10021u);
+}
+
+TEST_F(SkarnLifetime, DestroyingTheNewestObjectLeavesNoObjectToReceive) {
+    CSkarnSdk first;
+    ObjectInPlace second;
+    const SkarnEventFunc onEvent = registeredEventFunction();
+    second.destroy();
+
+    // As any core would deliver it, also one whose object is still alive.
+    EXPECT_EQ(onEvent(0, 0x10022, 0, 0, nullptr, 0), 0);
+    EXPECT_TRUE(second.untouchedSinceDestroyed());
+    EXPECT_EQ(first.Quorvin_KvrNetGetLastError(), 0u);
+}
+
+TEST_F(SkarnLifetime, NoEventReachesAnObjectOnceItsDestructorHasReturned) {
+    CSkarnSdk older;
+    const int olderCore = SkarnCoreCtl_LastInstance();
+    ObjectInPlace victim;
+    const int victimCore = SkarnCoreCtl_LastInstance();
+    victim.sdk().Quorvin_KvrNetSetCallback(receiveSlowly);
+
+    // Events of its own core, and of the older object's core, which reach it too.
+    EventFlood own(victimCore);
+    EventFlood other(olderCore);
+    waitUntilRaised(own, 200);
+    waitUntilRaised(other, 200);
+    victim.destroy();
+    const size_t deliveredBefore = host_inbox::messages().size();
+    const int raisedAtDestruction = other.raised();
+    waitUntilRaised(other, raisedAtDestruction + 200);
+    own.stop();
+    other.stop();
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+
+    EXPECT_GT(deliveredBefore, 0u) << "the alarms reached the object while it lived";
+    EXPECT_EQ(host_inbox::messages().size(), deliveredBefore);
+    EXPECT_TRUE(victim.untouchedSinceDestroyed());
+    EXPECT_EQ(older.Quorvin_KvrNetGetLastError(), 0u);
+}
