@@ -4,6 +4,7 @@
 
 #include "freshdev/quorvin_new_dev.h"
 #include "legacydev/quorvin_old_dev.h"
+#include "skarn/skarn_sdk.h"
 #include "tests/msvc_abi/position_calls.h"
 
 #pragma clang diagnostic push
@@ -18,6 +19,9 @@ struct ClassLayoutCheck {
     static Word oldDevCache1008() { return offsetof(CQuorvinOldDev, m_configCache1008); }
     static Word oldDevCache1002() { return offsetof(CQuorvinOldDev, m_configCache1002); }
     static Word oldDevCallback() { return offsetof(CQuorvinOldDev, m_callback); }
+
+    static Word skarnCallback() { return offsetof(CSkarnSdk, hostCallback); }
+    static Word skarnCoreHandle() { return offsetof(CSkarnSdk, coreHandle); }
 };
 
 #pragma clang diagnostic pop

@@ -69,10 +69,15 @@ PositionCall returning(PositionCall row, Word result) {
     return row;
 }
 
-void onHostMessage(long handle, long number, char*, unsigned long length) {
+void onHostMessage(long handle, long number, char* payload, unsigned long length) {
     g_hostMessage.handle = handle;
     g_hostMessage.number = number;
     g_hostMessage.length = length;
+    memset(g_hostMessage.payload, 0, sizeof(g_hostMessage.payload));
+    for (unsigned long i = 0; payload != nullptr && i < length && i < sizeof(g_hostMessage.payload);
+         ++i) {
+        g_hostMessage.payload[i] = static_cast<unsigned char>(payload[i]);
+    }
     ++g_hostMessage.calls;
 }
 

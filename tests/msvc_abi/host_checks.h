@@ -32,6 +32,7 @@ struct HostMessage {
     long number;
     unsigned long length;
     int calls;
+    unsigned char payload[128]; // its first bytes, within its length
 };
 extern HostMessage g_hostMessage;
 void onHostMessage(long handle, long number, char* payload, unsigned long length);

@@ -106,10 +106,12 @@ bool textsEqual(const char* left, const char* right) {
 // Each plug-in's checks (one file each).
 void checkFreshdev();
 void checkLegacydev();
+void checkSkarn();
 
 extern "C" void __stdcall hostMain() {
     checkFreshdev();
     checkLegacydev();
+    checkSkarn();
     printNumber(static_cast<uint32_t>(g_checks - g_failures));
     print(" passed, ");
     printNumber(static_cast<uint32_t>(g_failures));
