@@ -42,6 +42,9 @@ public:
                   if (SkarnCoreCtl_PushAlarm(core, kFrontCamera.key, alarmBody.data(), 0) == 1) {
                       pushed_ += 1;
                   }
+                  // Each burst is delivered before the next: a core that never catches up would
+                  // hold the replies back past their time-out, which no plug-in can help.
+                  SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs);
                   std::this_thread::sleep_for(std::chrono::microseconds(200));
               }
           }) {}
