@@ -1,9 +1,13 @@
 #include "host/demo_settings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace {
+
+using Section = std::map<std::string, std::string>;
 
 std::string trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(" \t\r");
@@ -14,10 +18,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-} // namespace
-
-bool readRecorderAccount(const std::string& path, const std::string& section,
-                         RecorderAccount* account, std::string* reason) {
+// The key = value lines of one [section]; a key given twice keeps its last value.
+bool readSection(const std::string& path, const std::string& name, Section* section,
+                 std::string* reason) {
     std::ifstream file(path);
     if (!file) {
         *reason = "cannot read " + path;
@@ -31,33 +34,88 @@ bool readRecorderAccount(const std::string& path, const std::string& section,
             continue;
         }
         if (line[0] == '[') {
-            inSection = line == "[" + section + "]";
+            inSection = line == "[" + name + "]";
             continue;
         }
         const size_t equals = line.find('=');
-        if (!inSection || equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = trimmed(line.substr(0, equals));
-        const std::string value = trimmed(line.substr(equals + 1));
-        if (key == "address") {
-            account->address = value;
-        } else if (key == "port") {
-            char* end = nullptr;
-            const unsigned long port = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || port > 65535) {
-                *reason = path + ": port must be a number from 0 to 65535";
-                return false;
-            }
-            account->port = static_cast<unsigned short>(port);
-        } else if (key == "user") {
-            account->user = value;
-        } else if (key == "password") {
-            account->password = value;
+        if (inSection && equals != std::string::npos) {
+            (*section)[trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
         }
     }
+    return true;
+}
+
+std::string valueOf(const Section& section, const std::string& key) {
+    const auto found = section.find(key);
+    return found != section.end() ? found->second : "";
+}
+
+bool readPort(const std::string& path, const Section& section, unsigned short* port,
+              std::string* reason) {
+    if (section.count("port") == 0) {
+        return true;
+    }
+    const std::string value = valueOf(section, "port");
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || number > 65535) {
+        *reason = path + ": port must be a number from 0 to 65535";
+        return false;
+    }
+    *port = static_cast<unsigned short>(number);
+    return true;
+}
+
+// An account whose address is given under `addressKey`.
+bool readAccount(const std::string& path, const std::string& name, const std::string& addressKey,
+                 RecorderAccount* account, std::string* reason) {
+    Section section;
+    if (!readSection(path, name, &section, reason) ||
+        !readPort(path, section, &account->port, reason)) {
+        return false;
+    }
+    account->address = valueOf(section, addressKey);
+    account->user = valueOf(section, "user");
+    account->password = valueOf(section, "password");
     if (account->address.empty() || account->user.empty()) {
-        *reason = path + " has no [" + section + "] address and user";
+        *reason = path + " has no [" + name + "] " + addressKey + " and user";
+        return false;
+    }
+    return true;
+}
+
+// "2024-03": a year and a month from 1 to 12.
+bool parseMonth(const std::string& text, unsigned* year, unsigned* month) {
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%4u-%2u%c", year, month, &rest) == 2 && *month >= 1 &&
+           *month <= 12;
+}
+
+} // namespace
+
+bool readRecorderAccount(const std::string& path, const std::string& section,
+                         RecorderAccount* account, std::string* reason) {
+    return readAccount(path, section, "address", account, reason);
+}
+
+bool readCloudAccount(const std::string& path, RecorderAccount* account, std::string* reason) {
+    return readAccount(path, "cloud", "server", account, reason);
+}
+
+bool readCloudCamera(const std::string& path, CloudCameraSettings* camera, std::string* reason) {
+    Section section;
+    if (!readSection(path, "cloud-camera", &section, reason)) {
+        return false;
+    }
+    camera->key = valueOf(section, "key");
+    camera->user = valueOf(section, "user");
+    camera->password = valueOf(section, "password");
+    if (camera->key.empty() || camera->user.empty()) {
+        *reason = path + " has no [cloud-camera] key and user";
+        return false;
+    }
+    if (!parseMonth(valueOf(section, "calendar"), &camera->year, &camera->month)) {
+        *reason = path + ": [cloud-camera] calendar must be a month as YYYY-MM";
         return false;
     }
     return true;

@@ -1,15 +1,30 @@
-// The account the demo logs in with, read from a settings file (never built into the tool).
+// The accounts the demo logs in with, read from a settings file (never built into the tool).
 #pragma once
 
 #include <string>
 
 struct RecorderAccount {
-    std::string address;
+    std::string address; // a recorder's address, or the cloud service's server
     unsigned short port = 0;
     std::string user;
     std::string password;
 };
 
-// Reads the [section] of an ini file; false with a one-line reason when it cannot.
+// The cloud camera the demo looks at closely: its key, one of its accounts, and a month it has
+// recordings in.
+struct CloudCameraSettings {
+    std::string key;
+    std::string user;
+    std::string password;
+    unsigned year = 0;
+    unsigned month = 0;
+};
+
+// Each reads one [section] of an ini file; false with a one-line reason when it cannot.
+// A recorder's section: address, port, user, password.
 bool readRecorderAccount(const std::string& path, const std::string& section,
                          RecorderAccount* account, std::string* reason);
+// [cloud]: server, port, user, password.
+bool readCloudAccount(const std::string& path, RecorderAccount* account, std::string* reason);
+// [cloud-camera]: key, user, password, calendar (YYYY-MM).
+bool readCloudCamera(const std::string& path, CloudCameraSettings* camera, std::string* reason);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/core_call_text.h"
 #include "standins/kvrnet/control.h"
 #include "standins/kvrplay/control.h"
+#include "standins/skarn/control.h"
 #include "standins/tavnet/control.h"
 #include "standins/tavplay/control.h"
 
@@ -21,6 +23,7 @@ const StandinLog kLogs[] = {
     {"TavPlaySdk", TavPlaySdkCtl_CallCount, TavPlaySdkCtl_DescribeCall},
     {"KvrNetSdk", KvrNetSdkCtl_CallCount, KvrNetSdkCtl_DescribeCall},
     {"KvrPlaySdk", KvrPlaySdkCtl_CallCount, KvrPlaySdkCtl_DescribeCall},
+    {"SkarnCore", SkarnCoreCtl_CallCount, describeCoreCall},
 };
 
 const StandinLog* findLog(const std::string& library) {

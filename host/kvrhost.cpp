@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contract/device_plugin.h"
+#include "host/cloud_tour.h"
 #include "host/config_command.h"
 #include "host/demo_settings.h"
 #include "host/freshdev_tour.h"
@@ -22,9 +23,12 @@ const char kUsage[] =
     "\n"
     "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
     "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
-    "         an event, a change of network settings, and what the device side saw; a\n"
-    "         missing plug-in or a failed step fails the demo. The accounts, one per recorder\n"
-    "         generation, come from FILE (default: demo.ini beside kvrhost)\n"
+    "         an event, a change of network settings, and what the device side saw; then skarn\n"
+    "         against the simulated cloud: login, the camera list, a live view, a camera's\n"
+    "         month calendar, account checks, an alarm and what the core saw. A missing\n"
+    "         plug-in or a failed step fails the demo. The accounts, one per recorder\n"
+    "         generation, the cloud's and a camera's, come from FILE (default: demo.ini beside\n"
+    "         kvrhost)\n"
     "  info   loads one plug-in by path and prints its class and the sizes of its tables\n"
     "  config logs in through PLUGIN (freshdev or legacydev) to its generation's recorder of\n"
     "         FILE and reads one configuration COMMAND, a code (0x1008, 4104) or its name\n"
@@ -54,9 +58,13 @@ int runDemo(int argc, char** argv, const std::string& toolDirectory) {
     }
     RecorderAccount newAccount;
     RecorderAccount oldAccount;
+    RecorderAccount cloudAccount;
+    CloudCameraSettings camera;
     std::string reason;
     if (!readRecorderAccount(settings, "new-recorder", &newAccount, &reason) ||
-        !readRecorderAccount(settings, "old-recorder", &oldAccount, &reason)) {
+        !readRecorderAccount(settings, "old-recorder", &oldAccount, &reason) ||
+        !readCloudAccount(settings, &cloudAccount, &reason) ||
+        !readCloudCamera(settings, &camera, &reason)) {
         std::fprintf(stderr, "kvrhost: %s\n", reason.c_str());
         return 1;
     }
@@ -64,7 +72,9 @@ int runDemo(int argc, char** argv, const std::string& toolDirectory) {
     const bool fresh = tourFreshdev(plugins + "/" + pluginFileName("freshdev"), newAccount);
     std::printf("\n");
     const bool legacy = tourLegacydev(plugins + "/" + pluginFileName("legacydev"), oldAccount);
-    return fresh && legacy ? 0 : 1;
+    std::printf("\n");
+    const bool cloud = tourCloud(plugins + "/" + pluginFileName("skarn"), cloudAccount, camera);
+    return fresh && legacy && cloud ? 0 : 1;
 }
 
 int runInfo(const std::string& path) {
