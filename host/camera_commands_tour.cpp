@@ -25,12 +25,6 @@ const unsigned kAlarmWaitMs = 5000;
 const char kAlarmBody[48] = "motion, zone 2";
 const size_t kBytesPerLine = 16;
 
-std::vector<char> writableCopy(const std::string& text) {
-    std::vector<char> copy(text.begin(), text.end());
-    copy.push_back('\0');
-    return copy;
-}
-
 std::string hexBytes(const uint8_t* bytes, size_t count) {
     std::string text;
     char pair[4];

@@ -18,3 +18,9 @@ std::string dateTime(const QUORVIN_KVR_NET_DATE_TIME& time) {
                   unsigned(time.dwMinute), unsigned(time.dwSecond));
     return line;
 }
+
+std::vector<char> writableCopy(const std::string& text) {
+    std::vector<char> copy(text.begin(), text.end());
+    copy.push_back('\0');
+    return copy;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "contract/host_records.h"
 
@@ -13,3 +14,6 @@ std::string number(unsigned long value);
 
 // "2024-03-01 08:00:00"
 std::string dateTime(const QUORVIN_KVR_NET_DATE_TIME& time);
+
+// The plug-in interface takes texts as char*: a terminated copy it may write.
+std::vector<char> writableCopy(const std::string& text);

@@ -1,4 +1,5 @@
 #include "host/recorder_login.h"
+#include "host/record_text.h"
 
 #include <cstdio>
 #include <string>
@@ -9,16 +10,7 @@
 #include "host/plugin_loader.h"
 #include "host/received_messages.h"
 
-namespace {
-
-// The plug-in interface takes texts as char*: hand it copies it may write.
-std::vector<char> writableCopy(const std::string& text) {
-    std::vector<char> copy(text.begin(), text.end());
-    copy.push_back('\0');
-    return copy;
-}
-
-} // namespace
+namespace {} // namespace
 
 long logIn(DevicePlugin& plugin, const RecorderAccount& account,
            QUORVIN_KVR_NET_DEVICE_INFO* info) {
