@@ -1,5 +1,4 @@
 #include "host/recorder_login.h"
-#include "host/record_text.h"
 
 #include <cstdio>
 #include <string>
@@ -8,6 +7,7 @@
 #include "contract/device_plugin.h"
 #include "host/demo_settings.h"
 #include "host/plugin_loader.h"
+#include "host/record_text.h"
 #include "host/received_messages.h"
 
 namespace {} // namespace
