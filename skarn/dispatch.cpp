@@ -54,7 +54,7 @@ void CSkarnSdk::HandlePipeMessage(const char* data, int length) {
         EnterCriticalSection(&replyLock);
         std::memcpy(&replyRecord, data + kPipeHeaderSize, sizeof(replyRecord));
         LeaveCriticalSection(&replyLock);
-        RecordAnswer(kSkarnMonthReply, kPipeCommandMonthRecord);
+        RecordAnswer(kSkarnMonthReply, PIPE_CMD_MONTH_RECORD);
         break;
     case PipeMessageKind::AlarmPush: {
         QUORVIN_KVR_NET_ALARM_PUSH_INFO push;

@@ -40,9 +40,9 @@ const size_t kSkarnCoreEventCount = sizeof(kSkarnCoreEvents) / sizeof(kSkarnCore
 
 // {command, kind, shortest message read, signals}
 const PipeMessageRow kSkarnPipeMessages[] = {
-    {kPipeCommandCheckUser, PipeMessageKind::AccountReply, kPipeResultOffset + 4, true},
-    {kPipeCommandAlarm, PipeMessageKind::AlarmPush, kPipeAlarmMessageSize, false},
-    {kPipeCommandMonthRecord, PipeMessageKind::MonthReply, kPipeMonthMessageSize, true},
+    {PIPE_CMD_CHECK_USER, PipeMessageKind::AccountReply, kPipeResultOffset + 4, true},
+    {PIPE_CMD_ALARM, PipeMessageKind::AlarmPush, kPipeAlarmMessageSize, false},
+    {PIPE_CMD_MONTH_RECORD, PipeMessageKind::MonthReply, kPipeMonthMessageSize, true},
 };
 const size_t kSkarnPipeMessageCount = sizeof(kSkarnPipeMessages) / sizeof(kSkarnPipeMessages[0]);
 

@@ -7,15 +7,28 @@
 
 #include "contract/host_records.h"
 
-constexpr uint32_t kPipeCommandCheckUser = 0x20129;
-constexpr uint32_t kPipeCommandAlarm = 0x30014;
-constexpr uint32_t kPipeCommandMonthRecord = 0x90006;
+constexpr uint32_t PIPE_CMD_CHECK_USER = 0x20129;
+constexpr uint32_t PIPE_CMD_ALARM = 0x30014;
+constexpr uint32_t PIPE_CMD_MONTH_RECORD = 0x90006;
 
-constexpr size_t kPipeKeySize = 20; // the device key, terminated, rest zero
-constexpr size_t kPipeCommandOffset = 20;
-constexpr size_t kPipeResultOffset = 32; // an account reply's verdict: 0 accepted
-constexpr size_t kPipeLengthOffset = 36;
-constexpr size_t kPipeHeaderSize = 40;
+// The header of every message; the payload follows it. Incoming messages are read through
+// pipeWord, at any alignment.
+#pragma pack(push, 1)
+struct PIPE_MESSAGE {
+    char szDevKey[20];        // terminated, rest zero
+    uint32_t dwCommand;       // PIPE_CMD_...
+    uint32_t dwFixed24;       // 0 in every request
+    uint32_t dwFixed28;       // 1 in every request
+    uint32_t dwResult;        // 0 in every request; an account reply's verdict, 0 accepted
+    uint32_t dwPayloadLength; // the bytes after the header
+};
+#pragma pack(pop)
+static_assert(sizeof(PIPE_MESSAGE) == 40);
+
+constexpr size_t kPipeKeySize = sizeof(PIPE_MESSAGE::szDevKey);
+constexpr size_t kPipeCommandOffset = offsetof(PIPE_MESSAGE, dwCommand);
+constexpr size_t kPipeResultOffset = offsetof(PIPE_MESSAGE, dwResult);
+constexpr size_t kPipeHeaderSize = sizeof(PIPE_MESSAGE);
 
 constexpr size_t kPipeMonthMessageSize = kPipeHeaderSize + 40;
 constexpr size_t kPipeAccountMessageSize = kPipeHeaderSize + 48;

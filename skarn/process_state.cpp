@@ -11,18 +11,18 @@ thread_local int t_eventsEntered = 0;
 
 } // namespace
 
-std::atomic<CSkarnSdk*>& skarnActiveInstance() {
+std::atomic<CSkarnSdk*>& activeInstance() {
     static std::atomic<CSkarnSdk*> instance{nullptr};
     return instance;
 }
 
-int skarnOnCoreEvent(long user, int event, int value1, int value2, const char* data, int length) {
+int OnCoreEvent(long user, int event, int value1, int value2, const char* data, int length) {
     // Counted before the object is looked up: a destructor that cleared the slot and then sees
     // no event in flight knows none can still reach it.
     g_eventsInFlight.fetch_add(1);
     ++t_eventsEntered;
     int result = 0;
-    if (CSkarnSdk* sdk = skarnActiveInstance().load()) {
+    if (CSkarnSdk* sdk = activeInstance().load()) {
         result = sdk->Callback(user, event, value1, value2, data, length);
     }
     --t_eventsEntered;

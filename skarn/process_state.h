@@ -8,11 +8,11 @@
 
 class CSkarnSdk;
 
-std::atomic<CSkarnSdk*>& skarnActiveInstance();
+std::atomic<CSkarnSdk*>& activeInstance();
 
 // The event function handed to every core: forwards all six arguments to Callback of the active
 // object, or drops the event (0) while there is none.
-int skarnOnCoreEvent(long user, int event, int value1, int value2, const char* data, int length);
+int OnCoreEvent(long user, int event, int value1, int value2, const char* data, int length);
 
 // Returns once no event is being delivered, other than those this thread is inside of.
 void waitForEventsInFlight();

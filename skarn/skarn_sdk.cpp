@@ -16,9 +16,9 @@ CSkarnSdk::CSkarnSdk()
     InitializeCriticalSection(&requestLock);
     InitializeCriticalSection(&replyLock);
     coreHandle = SKC_Create();
-    SKC_SetCallback(coreHandle, skarnOnCoreEvent, this);
+    SKC_SetCallback(coreHandle, OnCoreEvent, this);
     requestEvent = CreateEventA(nullptr, FALSE, TRUE, nullptr);
-    skarnActiveInstance() = this;
+    activeInstance() = this;
 }
 
 CSkarnSdk::~CSkarnSdk() {
@@ -36,7 +36,7 @@ CSkarnSdk::~CSkarnSdk() {
         coreHandle = 0;
     }
     CSkarnSdk* self = this;
-    skarnActiveInstance().compare_exchange_strong(self, nullptr);
+    activeInstance().compare_exchange_strong(self, nullptr);
     waitForEventsInFlight();
     CloseHandle(requestEvent);
     DeleteCriticalSection(&replyLock);
