@@ -15,6 +15,16 @@
 // parser's byte-by-byte scan and copy (2 to 4 per cent of the decoding time of these codecs)
 // are saved. Every other packet, and every H.264 packet (whose parser finds start codes fast),
 // goes through the parser.
+//
+// H.264 pictures may also arrive a slice at a time (one NAL unit per packet, as cameras fed over
+// RTP deliver them). The decoder runs in chunk mode, which ends a picture once its last
+// macroblock is decoded, so each picture comes out during the call that brings its last slice,
+// however its slices were packed. Chunk mode alone never ends a picture whose last slice was cut
+// short or lost, and then refuses every later picture but a keyframe; so where the library sees a
+// new access unit begin (h264_units.h) after slices of the previous one, it first makes the
+// decoder drop any picture still unfinished (end_open_picture). A complete picture has already
+// ended by then, so only an abandoned one is dropped, as a lost picture.
+#include "h264_units.h"
 #include "instance.h"
 
 #include <cstring>
@@ -115,8 +125,44 @@ bool receive(DecoderInstance* d, Delivery* to, int* since_last) {
     return true;
 }
 
+// An access unit delimiter, zero-padded as packets must be. Never written: the decoder copies NAL
+// units before it unescapes them.
+const uint8_t kDelimiter[6 + AV_INPUT_BUFFER_PADDING_SIZE] = {0, 0, 0, 1, 0x09, 0xf0};
+
+// Outside chunk mode the decoder starts every packet by dropping a picture it has not ended, then
+// ends the packet's picture. A lone delimiter there drops the open picture and ends nothing
+// ("no picture", an error expected and ignored). A field waiting for its pair is kept.
+// Returns false on a decoder error.
+bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
+    if (!receive(d, to, since_last)) { // no picture may wait behind the delimiter
+        return false;
+    }
+    if (to->done) {
+        return true;
+    }
+    d->unit_has_slice = false;
+    d->step->data = const_cast<uint8_t*>(kDelimiter);
+    d->step->size = 6;
+    d->context->flags2 &= ~AV_CODEC_FLAG2_CHUNKS;
+    avcodec_send_packet(d->context, d->step);
+    d->context->flags2 |= AV_CODEC_FLAG2_CHUNKS;
+    return true;
+}
+
 // One decoding step over one parser output. Returns false on a decoder error.
 bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* since_last) {
+    if (d->selector == DECODER_CODEC_H264) {
+        const H264Chunk chunk = h264_scan(data, size);
+        if (chunk.opens_unit && d->unit_has_slice) {
+            if (!end_open_picture(d, to, since_last)) {
+                return false;
+            }
+            if (to->done) {
+                return true;
+            }
+        }
+        d->unit_has_slice = d->unit_has_slice || chunk.has_slice;
+    }
     d->step->data = data;
     d->step->size = size;
     int ret = avcodec_send_packet(d->context, d->step);
@@ -269,6 +315,9 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     c->thread_count = 1;             // frame threads would hold pictures past the call
     c->opaque = d;
     c->get_buffer2 = skarndec_get_buffer;
+    if (id == AV_CODEC_ID_H264) {
+        c->flags2 |= AV_CODEC_FLAG2_CHUNKS; // a packet may hold part of a picture
+    }
     c->log_level_offset = kQuiet;
     d->parsing->log_level_offset = kQuiet;
     if (avcodec_open2(c, d->codec, nullptr) < 0) {

@@ -82,6 +82,34 @@ struct Fixture {
     }
 };
 
+// One packet per NAL unit, as a camera fed over RTP hands them over: each packet runs from its
+// start code (the zero of a four-byte start code included) to the next one.
+std::vector<Span> split_nal_units(const std::vector<uint8_t>& b) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + 2 < b.size(); ++i) {
+        if (b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) {
+            starts.push_back(
+                i > 0 && b[i - 1] == 0 && (starts.empty() || starts.back() < i - 1) ? i - 1 : i);
+            i += 2;
+        }
+    }
+    if (starts.empty() || starts.front() != 0) {
+        starts.insert(starts.begin(), 0);
+    }
+    std::vector<Span> out;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : b.size();
+        out.push_back({starts[k], end - starts[k]});
+    }
+    return out;
+}
+
+// How many of the access units `units` end within the first `through` bytes.
+size_t units_ended_by(const std::vector<Span>& units, size_t through) {
+    return size_t(std::count_if(units.begin(), units.end(),
+                                [&](const Span& u) { return u.offset + u.size <= through; }));
+}
+
 Fixture load(const char* name, int32_t codec) {
     Fixture f;
     f.bytes = reference::read_file(kFixtures + "/" + name);
@@ -146,7 +174,7 @@ struct Instance {
 
 // --- The table ----------------------------------------------------------------------------------
 
-enum class Call { init, decframe, dec, dec_null_output, stream };
+enum class Call { init, decframe, dec, dec_null_output, stream, nal_stream };
 enum class Bytes { none, first_packet, first_two_packets, whole_file, random, bad_header };
 enum class Check {
     none,
@@ -250,10 +278,19 @@ const Row kRows[] = {
      Check::output_intact},
     {"bad_header_dec_mjpeg", 3, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
      Check::output_intact},
-    // Whole streams, one packet per picture: the chroma stride rule and the 4:2:0 conversion.
+    // Whole streams, one packet per picture (or per NAL unit): every picture once, as libavcodec
+    // decodes the whole stream, each during the call that brings its last slice.
     {"chroma_stride_h264", 1, "h264.h264", Bytes::none, 0, Call::stream, 0, 10,
      Check::chroma_stride},
     {"chroma_stride_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::stream, 0, 10,
+     Check::chroma_stride},
+    {"chroma_stride_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::stream, 0, 10,
+     Check::chroma_stride},
+    {"nal_at_a_time_h264", 1, "h264.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
+     Check::chroma_stride},
+    {"nal_at_a_time_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
+     Check::chroma_stride},
+    {"nal_at_a_time_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
      Check::chroma_stride},
     {"chroma_stride_mpeg4", 2, "mpeg4.m4v", Bytes::none, 0, Call::stream, 0, 10,
      Check::chroma_stride},
@@ -318,9 +355,14 @@ TEST_P(DecoderEdge, Behaves) {
     Instance in(row.codec);
     ASSERT_NE(in.d, nullptr);
 
-    if (row.call == Call::stream) {
-        for (size_t i = 0; i < fx.packets.size(); ++i) {
-            in.decframe(fx.packet(i));
+    if (row.call == Call::stream || row.call == Call::nal_stream) {
+        const bool by_nal = row.call == Call::nal_stream;
+        const std::vector<Span> packets = by_nal ? split_nal_units(fx.bytes) : fx.packets;
+        for (const Span& s : packets) {
+            in.decframe(
+                {fx.bytes.begin() + long(s.offset), fx.bytes.begin() + long(s.offset + s.size)});
+            ASSERT_EQ(in.seen.size(), units_ended_by(fx.packets, s.offset + s.size))
+                << "after the packet at byte " << s.offset;
         }
         ASSERT_EQ(int(in.seen.size()), row.pictures);
         const auto ref = reference::decode_file(kFixtures + "/" + row.fixture, row.codec);
@@ -491,33 +533,149 @@ TEST(skarndec, NullInstanceOrPacketGivesZero) {
     EXPECT_TRUE(in.seen.empty());
 }
 
-// Decoder_Dec over a stream of one-picture packets gives every picture, the one the callback
-// path gives, and returns each packet's size.
+// Decoder_Dec over a stream of one-picture packets, or of NAL units, gives every picture, the
+// one the callback path gives, and returns the size of the packet that ends it (0 for the others).
 TEST(skarndec, DecGivesEveryPictureOfAStream) {
     const struct {
         const char* fixture;
         int32_t codec;
-    } streams[] = {{"h264.h264", 1}, {"mpeg4.m4v", 2}, {"mjpeg.mjpeg", 3}, {"mjpeg-422.mjpeg", 3}};
+        bool by_nal;
+    } streams[] = {{"h264.h264", 1, false},    {"mpeg4.m4v", 2, false},
+                   {"mjpeg.mjpeg", 3, false},  {"mjpeg-422.mjpeg", 3, false},
+                   {"h264-aud.h264", 1, true}, {"h264-slices.h264", 1, true}};
     for (const auto& s : streams) {
         SCOPED_TRACE(s.fixture);
         const Fixture fx = load(s.fixture, s.codec);
+        const std::vector<Span> packets = s.by_nal ? split_nal_units(fx.bytes) : fx.packets;
         Instance by_callback(s.codec);
         Instance by_output(s.codec);
         AVMD5* md5 = av_md5_alloc();
-        for (size_t i = 0; i < fx.packets.size(); ++i) {
-            by_callback.decframe(fx.packet(i));
-            GuardedBytes g(fx.packet(i));
+        for (const Span& span : packets) {
+            const std::vector<uint8_t> bytes(fx.bytes.begin() + long(span.offset),
+                                             fx.bytes.begin() + long(span.offset + span.size));
+            const size_t before = by_callback.seen.size();
+            by_callback.decframe(bytes);
+            GuardedBytes g(bytes);
             const DecoderPacket p = g.packet(g.size());
             DecoderOutput out;
             std::memset(&out, kUntouched, sizeof out);
-            EXPECT_EQ(Decoder_Dec(by_output.d, &p, &out), g.size());
+            const int result = Decoder_Dec(by_output.d, &p, &out);
+            if (by_callback.seen.size() == before) {
+                EXPECT_EQ(result, 0) << "packet at byte " << span.offset;
+                continue;
+            }
+            EXPECT_EQ(result, g.size());
             const DecoderPicture as_picture{out.y,      out.u, out.v, out.width, out.height,
                                             out.stride, 0,     0,     kTag};
-            ASSERT_EQ(by_callback.seen.size(), i + 1);
+            ASSERT_EQ(by_callback.seen.size(), before + 1);
             EXPECT_EQ(skarndec_tools::picture_md5(md5, as_picture, nullptr),
-                      by_callback.seen[i].md5);
+                      by_callback.seen.back().md5);
         }
+        EXPECT_EQ(by_callback.seen.size(), fx.packets.size());
         av_free(md5);
+    }
+}
+
+// A damaged, cut-short or missing part of a picture costs at most the pictures up to the next
+// keyframe (every fifth picture in the fixtures): the pictures before it arrive intact, and from
+// the keyframe on every picture arrives once, intact, during the call that ends it, whether the
+// packets hold access units or NAL units.
+enum class Damage { cut, flip, drop };
+
+TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
+    constexpr size_t kKeyframe = 5;
+    const struct {
+        const char* name;
+        const char* fixture;
+        bool by_nal;
+        size_t picture; // the damaged one
+        int slice;      // which of its slices (by_nal), counted from 0
+        Damage damage;
+    } rows[] = {
+        {"access_unit_cut", "h264.h264", false, 2, 0, Damage::cut},
+        {"access_unit_flipped", "h264.h264", false, 2, 0, Damage::flip},
+        {"access_unit_missing", "h264.h264", false, 2, 0, Damage::drop},
+        {"slices_access_unit_cut", "h264-slices.h264", false, 1, 0, Damage::cut},
+        {"nal_last_slice_cut", "h264-slices.h264", true, 2, 3, Damage::cut},
+        {"nal_first_slice_cut", "h264-slices.h264", true, 2, 0, Damage::cut},
+        {"nal_slice_flipped", "h264-slices.h264", true, 3, 1, Damage::flip},
+        {"nal_middle_slice_missing", "h264-slices.h264", true, 1, 2, Damage::drop},
+        {"nal_last_slice_missing", "h264-slices.h264", true, 4, 3, Damage::drop},
+        {"nal_cut_just_before_keyframe", "h264-slices.h264", true, 4, 3, Damage::cut},
+        {"nal_one_slice_cut", "h264-aud.h264", true, 2, 0, Damage::cut},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Fixture fx = load(r.fixture, DECODER_CODEC_H264);
+        const auto ref = reference::decode_file(kFixtures + "/" + r.fixture, DECODER_CODEC_H264);
+        ASSERT_EQ(ref.size(), fx.packets.size());
+        const Span damaged_unit = fx.packets.at(r.picture);
+        std::vector<Span> packets = r.by_nal ? split_nal_units(fx.bytes) : fx.packets;
+
+        // The packet to damage: the access unit, or the slice-th slice within it.
+        size_t target = 0;
+        int slices = -1;
+        for (size_t i = 0; i < packets.size(); ++i) {
+            const Span& p = packets[i];
+            if (p.offset < damaged_unit.offset ||
+                p.offset >= damaged_unit.offset + damaged_unit.size) {
+                continue;
+            }
+            const int type = fx.bytes[p.offset + (fx.bytes[p.offset + 2] == 1 ? 3 : 4)] & 0x1f;
+            if (!r.by_nal || ((type == 1 || type == 5) && ++slices == r.slice)) {
+                target = i;
+                break;
+            }
+        }
+        ASSERT_TRUE(!r.by_nal || slices == r.slice) << "no such slice";
+
+        Instance in(DECODER_CODEC_H264);
+        std::mt19937 rng(5);
+        size_t intact_after = 0; // seen.size() once the pictures before the damage are in
+        const size_t keyframe_end = fx.packets[kKeyframe].offset + fx.packets[kKeyframe].size;
+        long lost = -1; // pictures lost to the damage, as counted from the keyframe on
+        for (size_t i = 0; i < packets.size(); ++i) {
+            std::vector<uint8_t> bytes(fx.bytes.begin() + long(packets[i].offset),
+                                       fx.bytes.begin() +
+                                           long(packets[i].offset + packets[i].size));
+            const bool before_damage = i < target;
+            if (i == target) {
+                intact_after = in.seen.size();
+                switch (r.damage) {
+                case Damage::cut:
+                    bytes.resize(bytes.size() / 2);
+                    break;
+                case Damage::flip:
+                    for (size_t k = bytes.size() / 4; k < bytes.size(); k += 7) {
+                        bytes[k] ^= uint8_t(1u << (rng() % 8));
+                    }
+                    break;
+                case Damage::drop:
+                    continue;
+                }
+            }
+            in.decframe(bytes);
+            const size_t ended = units_ended_by(fx.packets, packets[i].offset + packets[i].size);
+            if (before_damage) {
+                ASSERT_EQ(in.seen.size(), ended) << "packet " << i;
+            }
+            if (packets[i].offset + packets[i].size >= keyframe_end) {
+                const long now = long(ended) - long(in.seen.size());
+                EXPECT_EQ(lost < 0 ? now : lost, now) << "late or early at packet " << i;
+                lost = now;
+            }
+        }
+        ASSERT_EQ(intact_after, r.picture);
+        ASSERT_GE(in.seen.size(), r.picture + (fx.packets.size() - kKeyframe));
+        EXPECT_LE(in.seen.size(), fx.packets.size()) << "a picture came out twice";
+        for (size_t i = 0; i < r.picture; ++i) {
+            EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+        }
+        const size_t tail = fx.packets.size() - kKeyframe;
+        for (size_t i = 0; i < tail; ++i) {
+            EXPECT_EQ(in.seen[in.seen.size() - tail + i].md5, ref[kKeyframe + i].md5_420)
+                << "picture " << kKeyframe + i;
+        }
     }
 }
 
@@ -570,9 +728,9 @@ TEST(skarndec, SplitterCutsOnePacketPerPicture) {
         int32_t codec;
         size_t pictures;
     } rows[] = {
-        {"h264.h264", 1, 10},     {"h264-aud.h264", 1, 10}, {"h264-two-pictures.h264", 1, 2},
-        {"mpeg4.m4v", 2, 10},     {"mjpeg.mjpeg", 3, 6},    {"mjpeg-422.mjpeg", 3, 6},
-        {"mjpeg-odd.mjpeg", 3, 3}};
+        {"h264.h264", 1, 10},        {"h264-aud.h264", 1, 10}, {"h264-two-pictures.h264", 1, 2},
+        {"h264-slices.h264", 1, 10}, {"mpeg4.m4v", 2, 10},     {"mjpeg.mjpeg", 3, 6},
+        {"mjpeg-422.mjpeg", 3, 6},   {"mjpeg-odd.mjpeg", 3, 3}};
     for (const auto& r : rows) {
         const Fixture fx = load(r.fixture, r.codec);
         EXPECT_EQ(fx.packets.size(), r.pictures) << r.fixture;
