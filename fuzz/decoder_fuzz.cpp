@@ -1,5 +1,6 @@
 // Compressed bytes of any kind reach the decoder: it must never crash or read past the packet.
-// The first byte picks the codec; the rest is cut into packets of sizes the next bytes give.
+// The first byte picks the codec and how the rest is cut into packets: by sizes that the next
+// bytes give, or one packet per NAL unit (from one 00 00 01 to the next), as RTP delivers H.264.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -25,6 +26,16 @@ void decodePacket(DecoderInstance* decoder, const uint8_t* bytes, size_t size) {
     Decoder_Dec(decoder, &packet, &output);
 }
 
+// Where the packet starting at `from` ends: at the next 00 00 01 after its own start code.
+size_t nextStartCode(const uint8_t* data, size_t size, size_t from) {
+    for (size_t i = from + 3; i + 2 < size; ++i) {
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+            return i;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     DecoderInitParams params{};
     params.codec = 1 + data[0] % 3;
+    const bool byNalUnit = (data[0] / 3) % 2 == 1;
     params.callback = dropPicture;
     DecoderInstance* decoder = Decoder_Init(&params);
     if (decoder == nullptr) {
@@ -40,9 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     size_t position = 1;
     while (position < size) {
-        const size_t wanted = 1 + size_t(data[position]) * 16;
-        ++position;
-        const size_t packetSize = wanted < size - position ? wanted : size - position;
+        size_t packetSize;
+        if (byNalUnit) {
+            packetSize = nextStartCode(data, size, position) - position;
+        } else {
+            const size_t wanted = 1 + size_t(data[position]) * 16;
+            ++position;
+            packetSize = wanted < size - position ? wanted : size - position;
+        }
         decodePacket(decoder, data + position, packetSize);
         position += packetSize;
     }

@@ -102,8 +102,11 @@ typedef struct DecoderInstance DecoderInstance;
  * address, or when libavcodec cannot open the decoder. */
 SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params);
 
-/* Decodes one packet and hands every complete picture it holds to the callback, in order,
- * before returning. Packets of one stream go to one instance in stream order. Returns 0. */
+/* Decodes one packet and hands every picture it completes to the callback, in display order,
+ * before returning. A packet may hold several pictures or a part of one (an H.264 packet may be
+ * one NAL unit); a picture comes out during the call that brings its last slice, or later when
+ * B-pictures make display order wait. Packets of one stream go to one instance in stream order.
+ * Returns 0. */
 SKARNDEC_API int Decoder_Decframe(DecoderInstance* decoder, const DecoderPacket* packet);
 
 /* Decodes one packet up to its first complete picture, which it writes into *output (from the

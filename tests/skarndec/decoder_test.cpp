@@ -679,6 +679,32 @@ TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
     }
 }
 
+// With B-pictures each call delivers every picture that display order allows: a picture leaves
+// the decoder once the stream's reorder depth (2 here) of later pictures has arrived. The pictures
+// still held when the stream ends never come out, since there is no flush.
+TEST(skarndec, BPicturesComeOutInDisplayOrder) {
+    constexpr size_t kReorderDepth = 2;
+    const Fixture fx = load("h264-bframes.h264", DECODER_CODEC_H264);
+    const auto ref = reference::decode_file(kFixtures + "/h264-bframes.h264", DECODER_CODEC_H264);
+    ASSERT_EQ(fx.packets.size(), 10u);
+    ASSERT_EQ(ref.size(), fx.packets.size());
+    for (const bool by_nal : {false, true}) {
+        SCOPED_TRACE(by_nal ? "one NAL unit per packet" : "one access unit per packet");
+        const std::vector<Span> packets = by_nal ? split_nal_units(fx.bytes) : fx.packets;
+        Instance in(DECODER_CODEC_H264);
+        for (const Span& s : packets) {
+            in.decframe(
+                {fx.bytes.begin() + long(s.offset), fx.bytes.begin() + long(s.offset + s.size)});
+            const size_t ended = units_ended_by(fx.packets, s.offset + s.size);
+            ASSERT_EQ(in.seen.size(), ended > kReorderDepth ? ended - kReorderDepth : 0)
+                << "after the packet at byte " << s.offset;
+        }
+        for (size_t i = 0; i < in.seen.size(); ++i) {
+            EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+        }
+    }
+}
+
 // Damaged packets (bit flips, cuts, random runs over real packets) never crash the decoder or
 // make it read past the packet, and every result is 0 or a byte count within the packet.
 TEST(skarndec, DamagedPacketsAreSafe) {
@@ -728,9 +754,9 @@ TEST(skarndec, SplitterCutsOnePacketPerPicture) {
         int32_t codec;
         size_t pictures;
     } rows[] = {
-        {"h264.h264", 1, 10},        {"h264-aud.h264", 1, 10}, {"h264-two-pictures.h264", 1, 2},
-        {"h264-slices.h264", 1, 10}, {"mpeg4.m4v", 2, 10},     {"mjpeg.mjpeg", 3, 6},
-        {"mjpeg-422.mjpeg", 3, 6},   {"mjpeg-odd.mjpeg", 3, 3}};
+        {"h264.h264", 1, 10},        {"h264-aud.h264", 1, 10},     {"h264-two-pictures.h264", 1, 2},
+        {"h264-slices.h264", 1, 10}, {"h264-bframes.h264", 1, 10}, {"mpeg4.m4v", 2, 10},
+        {"mjpeg.mjpeg", 3, 6},       {"mjpeg-422.mjpeg", 3, 6},    {"mjpeg-odd.mjpeg", 3, 3}};
     for (const auto& r : rows) {
         const Fixture fx = load(r.fixture, r.codec);
         EXPECT_EQ(fx.packets.size(), r.pictures) << r.fixture;
