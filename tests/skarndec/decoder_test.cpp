@@ -292,6 +292,10 @@ const Row kRows[] = {
      Check::chroma_stride},
     {"nal_at_a_time_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
      Check::chroma_stride},
+    {"size_change_h264", 1, "h264-size-change.h264", Bytes::none, 0, Call::stream, 0, 6,
+     Check::chroma_stride},
+    {"size_change_nal_at_a_time_h264", 1, "h264-size-change.h264", Bytes::none, 0, Call::nal_stream,
+     0, 6, Check::chroma_stride},
     {"chroma_stride_mpeg4", 2, "mpeg4.m4v", Bytes::none, 0, Call::stream, 0, 10,
      Check::chroma_stride},
     {"chroma_stride_mjpeg", 3, "mjpeg.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
@@ -755,8 +759,9 @@ TEST(skarndec, SplitterCutsOnePacketPerPicture) {
         size_t pictures;
     } rows[] = {
         {"h264.h264", 1, 10},        {"h264-aud.h264", 1, 10},     {"h264-two-pictures.h264", 1, 2},
-        {"h264-slices.h264", 1, 10}, {"h264-bframes.h264", 1, 10}, {"mpeg4.m4v", 2, 10},
-        {"mjpeg.mjpeg", 3, 6},       {"mjpeg-422.mjpeg", 3, 6},    {"mjpeg-odd.mjpeg", 3, 3}};
+        {"h264-slices.h264", 1, 10}, {"h264-bframes.h264", 1, 10}, {"h264-size-change.h264", 1, 6},
+        {"mpeg4.m4v", 2, 10},        {"mjpeg.mjpeg", 3, 6},        {"mjpeg-422.mjpeg", 3, 6},
+        {"mjpeg-odd.mjpeg", 3, 3}};
     for (const auto& r : rows) {
         const Fixture fx = load(r.fixture, r.codec);
         EXPECT_EQ(fx.packets.size(), r.pictures) << r.fixture;
