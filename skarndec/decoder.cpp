@@ -23,7 +23,11 @@
 // short or lost, and then refuses every later picture but a keyframe; so where the library sees a
 // new access unit begin (h264_units.h) after slices of the previous one, it first makes the
 // decoder drop any picture still unfinished (end_open_picture). A complete picture has already
-// ended by then, so only an abandoned one is dropped, as a lost picture.
+// ended by then, so only an abandoned one is dropped, as a lost picture. The decoder gives a
+// picture out only when it ends one, so the library takes a picture as open from the slices it
+// sends until a picture comes out: a stream whose pictures all complete costs no extra step
+// (while B-pictures fill the reorder queue, a picture that has ended may still count as open,
+// and dropping it is then a step that does nothing).
 #include "h264_units.h"
 #include "instance.h"
 
@@ -116,6 +120,7 @@ bool receive(DecoderInstance* d, Delivery* to, int* since_last) {
         if (ret < 0) {
             return false;
         }
+        d->picture_open = false; // it ended one, and nothing was sent after it
         PlanarView view;
         if (skarndec_view(d, d->picture, &view)) {
             deliver(d, to, view, *since_last);
@@ -140,7 +145,7 @@ bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
     if (to->done) {
         return true;
     }
-    d->unit_has_slice = false;
+    d->picture_open = false;
     d->step->data = const_cast<uint8_t*>(kDelimiter);
     d->step->size = 6;
     d->context->flags2 &= ~AV_CODEC_FLAG2_CHUNKS;
@@ -153,7 +158,7 @@ bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
 bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* since_last) {
     if (d->selector == DECODER_CODEC_H264) {
         const H264Chunk chunk = h264_scan(data, size);
-        if (chunk.opens_unit && d->unit_has_slice) {
+        if (chunk.opens_unit && d->picture_open) {
             if (!end_open_picture(d, to, since_last)) {
                 return false;
             }
@@ -161,7 +166,7 @@ bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* sinc
                 return true;
             }
         }
-        d->unit_has_slice = d->unit_has_slice || chunk.has_slice;
+        d->picture_open = d->picture_open || chunk.has_slice;
     }
     d->step->data = data;
     d->step->size = size;

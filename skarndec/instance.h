@@ -38,7 +38,7 @@ struct DecoderInstance {
     AVCodecParserContext* parser; // cuts a packet into pictures; persists across packets
     AVCodecContext* parsing;      // the parser's own context: it writes stream fields into it
     AVPacket* step;               // one parser output at a time, not reference-counted
-    bool unit_has_slice;          // H.264: slices of the current access unit were sent
+    bool picture_open;            // H.264: slices went in since the decoder last gave a picture
 
     uint8_t* input;          // the caller's packet, copied, with zeroed padding after it
     unsigned input_capacity; // for av_fast_padded_malloc
