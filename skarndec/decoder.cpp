@@ -142,7 +142,7 @@ bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
     if (!receive(d, to, since_last)) { // no picture may wait behind the delimiter
         return false;
     }
-    if (to->done) {
+    if (to->done || !d->picture_open) { // a picture that came out ended the open one
         return true;
     }
     d->picture_open = false;
