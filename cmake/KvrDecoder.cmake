@@ -42,6 +42,11 @@ if(KVR_HAVE_DECODER)
   file(COPY ${_kvr_decoder_dlls} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   add_subdirectory(${CMAKE_SOURCE_DIR}/skarndec ${CMAKE_BINARY_DIR}/skarndec)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+  # The decoder's rate benchmark builds for every target; where the other benchmarks are built,
+  # bench/ adds this folder itself.
+  if(NOT KVR_BUILD_BENCH)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/bench/decoder ${CMAKE_BINARY_DIR}/bench/decoder)
+  endif()
 else()
   set(_kvr_decoder_status "skarndec: left out (${_kvr_decoder_reason})")
 endif()
