@@ -1,11 +1,23 @@
-# The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target. A target without
-# it (the Windows cross build) leaves the decoder out and says so, in the configure output and in
+# The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target: the system's on
+# Linux, or the target's own pkg-config folder (KVR_PKG_CONFIG_LIBDIR: the 32-bit build's i386
+# FFmpeg); the Windows cross build makes its own from Debian's source package. A target without
+# it leaves the decoder out and says so, in the configure output and in
 # ${CMAKE_BINARY_DIR}/decoder-status.txt.
 set(KVR_HAVE_DECODER OFF)
 set(KVR_PKG_CONFIG_LIBDIR "" CACHE STRING
     "pkg-config directory of the target's libraries (the 32-bit build's i386 FFmpeg)")
 
 set(_kvr_decoder_reason "no FFmpeg for this target")
+set(_kvr_decoder_dlls "")
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegWindows.cmake)
+  if(KVR_FFMPEG_PREFIX)
+    set(KVR_PKG_CONFIG_LIBDIR ${KVR_FFMPEG_PREFIX}/lib/pkgconfig)
+    # The install folder is the target's own: its libraries are found there, not re-rooted.
+    list(APPEND CMAKE_FIND_ROOT_PATH ${KVR_FFMPEG_PREFIX})
+    file(GLOB _kvr_decoder_dlls ${KVR_FFMPEG_PREFIX}/bin/*.dll)
+  endif()
+endif()
 if(KVR_PKG_CONFIG_LIBDIR)
   set(ENV{PKG_CONFIG_LIBDIR} "${KVR_PKG_CONFIG_LIBDIR}")
 endif()
@@ -21,9 +33,20 @@ if(NOT CMAKE_CROSSCOMPILING OR KVR_PKG_CONFIG_LIBDIR)
 endif()
 
 if(KVR_HAVE_DECODER)
-  set(_kvr_decoder_status "skarndec: built (libavcodec ${KVR_FFMPEG_libavcodec_VERSION})")
+  set(_kvr_decoder_status "skarndec: built (libavcodec ${KVR_FFMPEG_libavcodec_VERSION}")
+  if(KVR_FFMPEG_SOURCE)
+    string(APPEND _kvr_decoder_status ", cross-built from ${KVR_FFMPEG_SOURCE} with x86 assembly")
+  endif()
+  string(APPEND _kvr_decoder_status ")")
+  # The FFmpeg DLLs sit beside skarndec.dll and the programs that load it.
+  file(COPY ${_kvr_decoder_dlls} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   add_subdirectory(${CMAKE_SOURCE_DIR}/skarndec ${CMAKE_BINARY_DIR}/skarndec)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+  # The decoder's rate benchmark builds for every target; where the other benchmarks are built,
+  # bench/ adds this folder itself.
+  if(NOT KVR_BUILD_BENCH)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/bench/decoder ${CMAKE_BINARY_DIR}/bench/decoder)
+  endif()
 else()
   set(_kvr_decoder_status "skarndec: left out (${_kvr_decoder_reason})")
 endif()

@@ -15,6 +15,11 @@
 
 #include <unistd.h>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace skarndec_tools;
 
 namespace {
@@ -168,6 +173,9 @@ bool pick_codec(const Options& o, const std::string& path, Codec* codec, std::st
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY); // pictures and checksum lines are bytes: no CRLF
+#endif
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

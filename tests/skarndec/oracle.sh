@@ -5,12 +5,14 @@
 #              JPEG, where yuv420p would convert the range and every line would differ);
 #   reference  libavcodec's own decode of the whole stream in this build (REFERENCE_DECODE).
 # CODEC: h264, mpeg4 or mjpeg. Exit 77 (skipped) when the oracle is ffmpeg and it is absent.
+# RUN, when set, runs the build's programs (Wine, for the Windows build).
 set -u
 tool=$1 fixture=$2 codec=$3 pix_fmt=$4 oracle=$5 reference=${6:-}
+run=${RUN:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$tool" --codec "$codec" --framemd5 "$fixture" >"$out/tool.txt" || {
+$run "$tool" --codec "$codec" --framemd5 "$fixture" >"$out/tool.txt" || {
     echo "skarndecode failed on $fixture"; exit 1; }
 case $oracle in
 ffmpeg)
@@ -24,7 +26,7 @@ ffmpeg)
     ;;
 reference)
     case $codec in h264) n=1 ;; mpeg4) n=2 ;; mjpeg) n=3 ;; esac
-    set -- "$reference" "$fixture" "$n"
+    set -- $run "$reference" "$fixture" "$n"
     ;;
 esac
 "$@" >"$out/oracle.txt" || { echo "the oracle failed: $*"; exit 1; }

@@ -6,7 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY); // pictures and checksum lines are bytes: no CRLF
+#endif
     if (argc != 3) {
         std::fprintf(stderr, "usage: reference_decode FILE CODEC(1-3)\n");
         return 2;
