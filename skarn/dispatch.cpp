@@ -21,10 +21,8 @@ int CSkarnSdk::Callback(long, int event, int, int, const char* data, int length)
         __atomic_store_n(&camListText, data, __ATOMIC_RELEASE);
     }
     __atomic_store_n(&lastStatus, code, __ATOMIC_RELEASE);
-    if (row->answers) {
-        RecordAnswer(row->kind, code);
-    }
     if (row->signals) {
+        RecordAnswer(row->kind, code);
         SetEvent(requestEvent);
     }
     return 0;

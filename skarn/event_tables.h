@@ -15,12 +15,12 @@ constexpr uint32_t kLoginSucceeded = 0x10001;
 constexpr uint32_t kCameraListDelivered = 0x11004;
 constexpr uint32_t kPipeOpened = 0x15003;
 
-// Event codes that are recorded in lastStatus. A signalling code ends the wait of a request of
-// its answer kind; one of another kind wakes the waiter, which then waits on.
+// Event codes that are recorded in lastStatus. A signalling code answers a request of its kind
+// and ends its wait; it wakes a waiter of another kind, which then waits on. A code that does
+// not signal answers nothing.
 struct CoreEventRow {
     uint32_t code;
     bool signals;
-    bool answers; // an answer of `kind`
     SkarnAnswer kind;
 };
 
