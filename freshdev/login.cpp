@@ -7,6 +7,9 @@
 
 long CQuorvinNewDev::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user,
                                          char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
+    if (info == nullptr) {
+        return 0;
+    }
     // Both records start clear, so a failed login never leaves an earlier device's data.
     std::memset(info, 0, sizeof(*info));
     TAV_NET_DEVICE_INFO device;

@@ -58,6 +58,9 @@ int CQuorvinNewDev::Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port,
 }
 
 long CQuorvinNewDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) {
+    if (preview == nullptr) {
+        return 0;
+    }
     TAV_NET_PREVIEW request = previewRequest<TAV_NET_PREVIEW>(*preview);
     return KvrNetRealPlay(login, &request);
 }

@@ -10,6 +10,9 @@
 
 long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user,
                                          char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
+    if (info == nullptr) {
+        return 0;
+    }
     std::memset(info, 0, sizeof(*info));
     KVR_OLD_DEVICE_INFO device;
     std::memset(&device, 0, sizeof(device));

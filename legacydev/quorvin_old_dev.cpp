@@ -62,6 +62,9 @@ int CQuorvinOldDev::Quorvin_KvrNetGetIPByDDNS(char* server, unsigned short port,
 }
 
 long CQuorvinOldDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW* preview) {
+    if (preview == nullptr) {
+        return 0;
+    }
     KVR_OLD_PREVIEW request = previewRequest<KVR_OLD_PREVIEW>(*preview);
     return KvrNetRealPlay(login, &request);
 }

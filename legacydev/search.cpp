@@ -10,11 +10,19 @@
 long CQuorvinOldDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
                                             int flag, QUORVIN_KVR_NET_DATE_TIME* start,
                                             QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, start, end);
+    if (start == nullptr || end == nullptr) {
+        return 0;
+    }
+    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, *start, *end);
     return KvrNetFindFile(login, channel, fileType, flag, &range.from, &range.to);
 }
 
+// A null record is refused before the library is asked: asking would use up an entry that could
+// then never be delivered.
 int CQuorvinOldDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* file) {
+    if (file == nullptr) {
+        return 0;
+    }
     KVR_OLD_FILE found;
     std::memset(&found, 0, sizeof(found));
     if (KvrNetFindNextFile(find, &found) == 0) {
@@ -29,14 +37,20 @@ int CQuorvinOldDev::Quorvin_KvrNetFindNextFile(long find, QUORVIN_KVR_NET_FILE* 
 long CQuorvinOldDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
                                            QUORVIN_KVR_NET_DATE_TIME* start,
                                            QUORVIN_KVR_NET_DATE_TIME* end) {
-    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, start, end);
+    if (start == nullptr || end == nullptr) {
+        return 0;
+    }
+    LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, *start, *end);
     return KvrNetFindLog(login, librarySearchType(static_cast<uint32_t>(type)), &range.from,
                          &range.to);
 }
 
 // The host record is written on every call, from a cleared record when nothing came: the host
-// judges an entry by the result.
+// judges an entry by the result. A null record is refused before the library is asked.
 int CQuorvinOldDev::Quorvin_KvrNetFindNextLog(long find, QUORVIN_KVR_NET_LOG* log) {
+    if (log == nullptr) {
+        return 0;
+    }
     KVR_OLD_LOG found;
     std::memset(&found, 0, sizeof(found));
     const int result = KvrNetFindNextLog(find, &found);

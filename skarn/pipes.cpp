@@ -8,6 +8,7 @@
 #include "skarn/pipe_registry.h"
 #include "skarn/request.h"
 #include "skarn/skarn_sdk.h"
+#include "skarn/terminated_text.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ long CSkarnSdk::AcquireCommandPipe(const QUORVIN_DEVICEINFO& device) {
         }
     }
     registry.Clear();
-    const long pipe = CreateDataPipe(device.szPeerId, 0, "", kCommandService);
+    const TerminatedText peer(device.szPeerId); // the core reads it to its terminator
+    const long pipe = CreateDataPipe(peer.c_str(), 0, "", kCommandService);
     if (pipe == -1) {
         return -1;
     }

@@ -10,6 +10,7 @@
 #include "skarn/request.h"
 #include "skarn/settings.h"
 #include "skarn/skarn_sdk.h"
+#include "skarn/terminated_text.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ int hostResult(int coreResult) {
 
 long CSkarnSdk::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user, char* password,
                                     QUORVIN_KVR_NET_DEVICE_INFO* info) {
-    if (info != nullptr) {
-        std::memset(info, 0, sizeof(*info));
+    if (info == nullptr) {
+        return -1;
     }
+    std::memset(info, 0, sizeof(*info));
     SkarnRequest request(*this, kSkarnLoginAnswer);
     // A session still open is ended first; one that will not end blocks the new login.
     if (loggedIn == 1 && Quorvin_KvrNetLogout(0, 0) != 0) {
@@ -56,12 +58,14 @@ int CSkarnSdk::Quorvin_KvrNetLogout(long, int) {
     return hostResult(SKC_Logout(coreHandle));
 }
 
-// The preview record names the camera; its first word and stream flag are not read.
+// The preview record names the camera; its first word and stream flag are not read. The core
+// reads the camera's text to its terminator, so it gets a terminated copy of the field.
 long CSkarnSdk::Quorvin_KvrNetRealPlay(long, QUORVIN_KVR_NET_PREVIEW* preview) {
     if (preview == nullptr) {
-        return 0;
+        return -1;
     }
-    return SKC_StartPlay(coreHandle, int(preview->dwValue12), preview->szText16,
+    const TerminatedText camera(preview->szText16);
+    return SKC_StartPlay(coreHandle, int(preview->dwValue12), camera.c_str(),
                          int(preview->dwValue80), "", preview->byData84);
 }
 

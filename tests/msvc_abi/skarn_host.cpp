@@ -72,11 +72,12 @@ int skarnRows(const StandinControl& core, Word handle, PositionCall* rows) {
         // The core answers 0 for success; the host gets 1, and 0 for anything else.
         coreCall(39, core, "SKC_Logout", 2, {0x127, 0x3902}, 1, {h}, 0, 1),
         coreCall(39, core, "SKC_Logout", 2, {0x127, 0x3902}, 1, {h}, 1039, 0),
-        // The handle the core gives, or its failure, reaches the host unchanged.
+        // The handle the core gives, or its failure, reaches the host unchanged. The camera's
+        // text goes as a terminated copy of the field, so its address is not the record's.
         coreCall(44, core, "SKC_StartPlay", 2, {0x12C, preview}, 6,
-                 {h, 0x4412, preview + 16, 0x4480, kAny, preview + 84}, 1044, 1044),
+                 {h, 0x4412, kAny, 0x4480, kAny, preview + 84}, 1044, 1044),
         coreCall(44, core, "SKC_StartPlay", 2, {0x12C, preview}, 6,
-                 {h, 0x4412, preview + 16, 0x4480, kAny, preview + 84}, 0xFFFFFFFF, 0xFFFFFFFF),
+                 {h, 0x4412, kAny, 0x4480, kAny, preview + 84}, 0xFFFFFFFF, 0xFFFFFFFF),
         coreCall(46, core, "SKC_StopPlay", 1, {0x12E}, 2, {h, 0x12E}, 0, 1),
         coreCall(46, core, "SKC_StopPlay", 1, {0x12E}, 2, {h, 0x12E}, 1046, 0),
         coreCall(49, core, "SKC_PlayerSetAudioState", 1, {0x131}, 3, {h, 0x131, 1}, 0, 1),

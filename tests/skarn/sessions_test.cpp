@@ -140,9 +140,9 @@ TEST_F(SkarnSessions, LiveViewNamesTheCameraFromThePreviewRecordAndReturnsTheCor
     EXPECT_NE(live, -1) << "the world has this camera";
     EXPECT_EQ(SkarnCoreCtl_CallArg(call, 0), core);
     EXPECT_EQ(SkarnCoreCtl_CallArg(call, 1), 3);
-    EXPECT_EQ(SkarnCoreCtl_CallArg(call, 2), (long long)(uintptr_t)preview.szText16);
     EXPECT_EQ(SkarnCoreCtl_CallArg(call, 3), 2);
     EXPECT_EQ(SkarnCoreCtl_CallArg(call, 5), (long long)(uintptr_t)preview.byData84);
+    // The camera's text reaches the core as a terminated copy of the field.
     EXPECT_EQ(lastCallRecord("SKC_StartPlay", "text"),
               Bytes(kFrontCamera.peer, kFrontCamera.peer + 15));
     EXPECT_EQ(lastCallRecord("SKC_StartPlay", "option"), Bytes());

@@ -6,6 +6,7 @@
 #include "picture_out.h"
 #include "reference.h"
 #include "skarndec.h"
+#include "tests/support/guarded_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 extern "C" {
 #include <libavutil/md5.h>
@@ -39,73 +33,16 @@ const std::string kFixtures = SKARNDEC_FIXTURES;
 constexpr uint32_t kTag = 0xa5c3f00d;
 constexpr uint8_t kUntouched = 0xee;
 
-// Readable and writable pages, and one made unreadable after them.
-#if defined(_WIN32)
-size_t pageSize() {
-    SYSTEM_INFO info;
-    GetSystemInfo(&info);
-    return info.dwPageSize;
-}
-uint8_t* mapPages(size_t length) {
-    return static_cast<uint8_t*>(
-        VirtualAlloc(nullptr, length, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-}
-void protectPage(uint8_t* page, size_t length) {
-    DWORD old;
-    VirtualProtect(page, length, PAGE_NOACCESS, &old);
-}
-void unmapPages(uint8_t* base, size_t) {
-    VirtualFree(base, 0, MEM_RELEASE);
-}
-#else
-size_t pageSize() {
-    return size_t(sysconf(_SC_PAGESIZE));
-}
-uint8_t* mapPages(size_t length) {
-    void* m = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return m == MAP_FAILED ? nullptr : static_cast<uint8_t*>(m);
-}
-void protectPage(uint8_t* page, size_t length) {
-    mprotect(page, length, PROT_NONE);
-}
-void unmapPages(uint8_t* base, size_t length) {
-    munmap(base, length);
-}
-#endif
-
-// Bytes whose last byte is the last one before an unmapped page.
-class GuardedBytes {
+// A packet whose last byte is the last one before an unmapped page.
+class GuardedPacket {
 public:
-    explicit GuardedBytes(const std::vector<uint8_t>& bytes) {
-        const size_t page = pageSize();
-        const size_t pages = bytes.empty() ? 1 : (bytes.size() + page - 1) / page;
-        length_ = (pages + 1) * page;
-        base_ = mapPages(length_);
-        if (base_) {
-            protectPage(base_ + pages * page, page);
-            data_ = base_ + pages * page - bytes.size();
-            if (!bytes.empty()) {
-                std::memcpy(data_, bytes.data(), bytes.size());
-            }
-        }
-        size_ = bytes.size();
-    }
-    ~GuardedBytes() {
-        if (base_) {
-            unmapPages(base_, length_);
-        }
-    }
-    GuardedBytes(const GuardedBytes&) = delete;
-    GuardedBytes& operator=(const GuardedBytes&) = delete;
+    explicit GuardedPacket(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
 
-    DecoderPacket packet(int32_t size) const { return {data_, size}; }
-    int32_t size() const { return int32_t(size_); }
+    DecoderPacket packet(int32_t size) const { return {bytes_.data(), size}; }
+    int32_t size() const { return int32_t(bytes_.size()); }
 
 private:
-    uint8_t* base_ = nullptr;
-    uint8_t* data_ = nullptr;
-    size_t length_ = 0;
-    size_t size_ = 0;
+    GuardedBytes bytes_;
 };
 
 struct Fixture {
@@ -202,7 +139,7 @@ struct Instance {
     Instance& operator=(const Instance&) = delete;
 
     void decframe(const std::vector<uint8_t>& bytes) {
-        GuardedBytes g(bytes);
+        GuardedPacket g(bytes);
         const DecoderPacket p = g.packet(g.size());
         EXPECT_EQ(Decoder_Decframe(d, &p), 0);
     }
@@ -469,7 +406,7 @@ TEST_P(DecoderEdge, Behaves) {
         bytes = bad_header(row.codec);
         break;
     }
-    GuardedBytes guarded(bytes);
+    GuardedPacket guarded(bytes);
     const DecoderPacket packet = guarded.packet(row.size == kWholeSize ? guarded.size() : row.size);
 
     DecoderOutput output;
@@ -595,7 +532,7 @@ TEST(skarndec, DecGivesEveryPictureOfAStream) {
                                              fx.bytes.begin() + long(span.offset + span.size));
             const size_t before = by_callback.seen.size();
             by_callback.decframe(bytes);
-            GuardedBytes g(bytes);
+            GuardedPacket g(bytes);
             const DecoderPacket p = g.packet(g.size());
             DecoderOutput out;
             std::memset(&out, kUntouched, sizeof out);
@@ -776,7 +713,7 @@ TEST(skarndec, DamagedPacketsAreSafe) {
                 break;
             }
             }
-            GuardedBytes g(bytes);
+            GuardedPacket g(bytes);
             const DecoderPacket p = g.packet(g.size());
             DecoderOutput out;
             const int r = Decoder_Dec(in.d, &p, &out);
