@@ -65,6 +65,15 @@ Bytes countingBytes(size_t size, uint8_t first) {
     return bytes;
 }
 
+Bytes monthRecordBytes(uint32_t year, uint32_t month, uint8_t firstDay) {
+    Bytes record(8, 0);
+    putWord(record, 0, year);
+    putWord(record, 4, month);
+    const Bytes days = countingBytes(32, firstDay);
+    record.insert(record.end(), days.begin(), days.end());
+    return record;
+}
+
 bool waitForCalls(const char* function, int calls) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (SkarnCoreCtl_CountCalls(function) < calls) {

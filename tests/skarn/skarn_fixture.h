@@ -62,6 +62,8 @@ Bytes alarmPush(const char* key, const Bytes& body);
 
 // Bytes `first`, `first` + 1, ... of the given size.
 Bytes countingBytes(size_t size, uint8_t first);
+// A month record's 40 bytes: the year, the month, then 32 day bytes counting from `firstDay`.
+Bytes monthRecordBytes(uint32_t year, uint32_t month, uint8_t firstDay);
 
 // Waits until `function` has been called `calls` times since the last reset; false after 10 s.
 bool waitForCalls(const char* function, int calls);

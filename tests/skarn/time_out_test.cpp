@@ -87,7 +87,7 @@ TEST_F(SkarnTimeOuts, AnAccountCheckNeverPassesOnAnEarlierResult) {
     ASSERT_EQ(plugin.Quorvin_KvrNetGetLastError(), 0u);
 
     SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
-    const Bytes month = monthReply(kFrontCamera.key, countingBytes(40, 1));
+    const Bytes month = monthReply(kFrontCamera.key, monthRecordBytes(2024, 3, 1));
     SkarnCoreCtl_RaiseEvent(core, kPipeData, month.data(), int(month.size()), 100);
     EXPECT_EQ(checkAccount(), 0);
 }
