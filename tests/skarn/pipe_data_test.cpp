@@ -47,10 +47,10 @@ protected:
         ASSERT_TRUE(waitForCalls("SKC_DataPipeSend", sent));
     }
 
-    // Exactly `length` bytes of the message exist: nothing past them may be read.
+    // Exactly `length` bytes of the message exist: a read past them faults.
     void deliverCut(const Bytes& message, size_t length) {
-        const Bytes cut(message.begin(), message.begin() + length);
-        deliver(GetParam(), cut.data(), int(cut.size()));
+        const GuardedBytes cut(Bytes(message.begin(), message.begin() + length));
+        deliver(GetParam(), cut.data(), cut.size());
     }
 
     QUORVIN_DEVICEINFO device = deviceInfo(kFrontCamera);
