@@ -73,7 +73,8 @@ public:
     int Quorvin_KvrNetSetCallback(MessageCallBack callback) override;
 
     // Sessions: a null host text logs in to the default server (KVR_SKARN_SERVER, see README)
-    // on port 12000.
+    // on port 12000. A logout the core accepts ends the session; while one is open, a login
+    // logs out first and fails when that logout fails.
     long Quorvin_KvrNetLogin(char* address, unsigned short port, char* user, char* password,
                              QUORVIN_KVR_NET_DEVICE_INFO* info) override;
     int Quorvin_KvrNetLogout(long login, int flag) override;
