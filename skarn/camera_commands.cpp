@@ -28,15 +28,13 @@ int CSkarnSdk::Quorvin_KvrNetGetMonthRecord(QUORVIN_DEVICEINFO* device,
     }
     uint8_t message[kPipeMonthMessageSize];
     buildMonthQuery(device->szDevKey, *record, message);
-    request.restart();
+    request.restartFor(device->szDevKey, record->dwYear, record->dwMonth);
     DataPipeSend(pipe, reinterpret_cast<const char*>(message), int(sizeof(message)));
     std::memset(record, 0, sizeof(*record));
     if (!request.waitForAnswer(kReplyWaitMs)) {
         return 0;
     }
-    EnterCriticalSection(&replyLock);
-    std::memcpy(record, &replyRecord, sizeof(*record));
-    LeaveCriticalSection(&replyLock);
+    request.copyMonthReply(*record);
     return 1;
 }
 
@@ -53,7 +51,7 @@ int CSkarnSdk::Quorvin_KvrNetCheckUserAcount(QUORVIN_DEVICEINFO* device, char* u
     }
     uint8_t message[kPipeAccountMessageSize];
     buildAccountCheck(device->szDevKey, user, password, message);
-    request.restart();
+    request.restartFor(device->szDevKey);
     DataPipeSend(pipe, reinterpret_cast<const char*>(message), int(sizeof(message)));
     if (!request.waitForAnswer(kReplyWaitMs)) {
         return 0;

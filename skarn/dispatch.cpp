@@ -1,11 +1,21 @@
 // The event dispatcher: each core event, by its code and then by the command word of a pipe
-// message, stores what it carries and wakes a waiting request, or becomes a host message.
+// message, stores what it carries and hands it to the request that waits for it, or becomes a
+// host message.
 #include <cstring>
 
 #include "contract/host_messages.h"
 #include "skarn/event_tables.h"
 #include "skarn/pipe_message.h"
+#include "skarn/request.h"
 #include "skarn/skarn_sdk.h"
+
+namespace {
+
+// Where a month reply names the month it answers: the first two words of its payload.
+constexpr size_t kReplyYearOffset = kPipeHeaderSize;
+constexpr size_t kReplyMonthOffset = kPipeHeaderSize + 4;
+
+} // namespace
 
 int CSkarnSdk::Callback(long, int event, int, int, const char* data, int length) {
     const uint32_t code = uint32_t(event);
@@ -23,14 +33,75 @@ int CSkarnSdk::Callback(long, int event, int, int, const char* data, int length)
     __atomic_store_n(&lastStatus, code, __ATOMIC_RELEASE);
     if (row->signals) {
         RecordAnswer(row->kind, code);
-        SetEvent(requestEvent);
     }
     return 0;
 }
 
-void CSkarnSdk::RecordAnswer(SkarnAnswer kind, uint32_t code) {
-    __atomic_store_n(&answerCode[kind], code, __ATOMIC_RELEASE);
-    __atomic_fetch_add(&answerCount[kind], 1, __ATOMIC_ACQ_REL);
+bool CSkarnSdk::AnswerOpenLocked(SkarnAnswer kind) const {
+    return answerWindow[kind] == kSkarnWindowOpen;
+}
+
+void CSkarnSdk::TakeAnswerLocked(SkarnAnswer kind, uint32_t code) {
+    answerCode[kind] = code;
+    answerWindow[kind] = kSkarnWindowAnswered;
+}
+
+bool CSkarnSdk::RecordAnswer(SkarnAnswer kind, uint32_t code) {
+    EnterCriticalSection(&replyLock);
+    const bool taken = AnswerOpenLocked(kind);
+    if (taken) {
+        TakeAnswerLocked(kind, code);
+    }
+    LeaveCriticalSection(&replyLock);
+    if (taken) {
+        SetEvent(requestEvent);
+    }
+    return taken;
+}
+
+// A camera that leaves the key field empty is taken at its word.
+bool CSkarnSdk::NamesAskedDeviceLocked(const char* reply) const {
+    return reply[0] == '\0' || std::strncmp(reply, askedKey, kPipeKeySize) == 0;
+}
+
+void CSkarnSdk::HandleAccountReply(const char* data) {
+    const uint32_t status = pipeWord(data, kPipeResultOffset) == 0 ? 0 : 0xFFFFFFFFu;
+    __atomic_store_n(&lastStatus, status, __ATOMIC_RELEASE);
+    EnterCriticalSection(&replyLock);
+    const bool taken = AnswerOpenLocked(kSkarnAccountReply) && NamesAskedDeviceLocked(data);
+    if (taken) {
+        TakeAnswerLocked(kSkarnAccountReply, status);
+    }
+    LeaveCriticalSection(&replyLock);
+    if (taken) {
+        SetEvent(requestEvent);
+    }
+}
+
+void CSkarnSdk::HandleMonthReply(const char* data) {
+    EnterCriticalSection(&replyLock);
+    const bool taken = AnswerOpenLocked(kSkarnMonthReply) && NamesAskedDeviceLocked(data) &&
+                       pipeWord(data, kReplyYearOffset) == askedYear &&
+                       pipeWord(data, kReplyMonthOffset) == askedMonth;
+    if (taken) {
+        std::memcpy(&replyRecord, data + kPipeHeaderSize, sizeof(replyRecord));
+        TakeAnswerLocked(kSkarnMonthReply, PIPE_CMD_MONTH_RECORD);
+    }
+    LeaveCriticalSection(&replyLock);
+    if (taken) {
+        SetEvent(requestEvent);
+    }
+}
+
+// The host may delete this object from inside its callback: nothing of it is touched after.
+void CSkarnSdk::HandleAlarmPush(const char* data) {
+    QUORVIN_KVR_NET_ALARM_PUSH_INFO push;
+    std::memcpy(push.szDevKey, data, sizeof(push.szDevKey));
+    std::memcpy(push.byBody, data + kPipeHeaderSize, sizeof(push.byBody));
+    if (MessageCallBack callback = __atomic_load_n(&hostCallback, __ATOMIC_ACQUIRE)) {
+        callback(KVR_NET_HANDLE_P2P, KVR_NET_MSG_ALARM_PUSH, reinterpret_cast<char*>(&push),
+                 sizeof(push));
+    }
 }
 
 void CSkarnSdk::HandlePipeMessage(const char* data, int length) {
@@ -42,30 +113,14 @@ void CSkarnSdk::HandlePipeMessage(const char* data, int length) {
         return;
     }
     switch (row->kind) {
-    case PipeMessageKind::AccountReply: {
-        const uint32_t status = pipeWord(data, kPipeResultOffset) == 0 ? 0 : 0xFFFFFFFFu;
-        __atomic_store_n(&lastStatus, status, __ATOMIC_RELEASE);
-        RecordAnswer(kSkarnAccountReply, status);
+    case PipeMessageKind::AccountReply:
+        HandleAccountReply(data);
         break;
-    }
     case PipeMessageKind::MonthReply:
-        EnterCriticalSection(&replyLock);
-        std::memcpy(&replyRecord, data + kPipeHeaderSize, sizeof(replyRecord));
-        LeaveCriticalSection(&replyLock);
-        RecordAnswer(kSkarnMonthReply, PIPE_CMD_MONTH_RECORD);
+        HandleMonthReply(data);
         break;
-    case PipeMessageKind::AlarmPush: {
-        QUORVIN_KVR_NET_ALARM_PUSH_INFO push;
-        std::memcpy(push.szDevKey, data, sizeof(push.szDevKey));
-        std::memcpy(push.byBody, data + kPipeHeaderSize, sizeof(push.byBody));
-        if (MessageCallBack callback = __atomic_load_n(&hostCallback, __ATOMIC_ACQUIRE)) {
-            callback(KVR_NET_HANDLE_P2P, KVR_NET_MSG_ALARM_PUSH, reinterpret_cast<char*>(&push),
-                     sizeof(push));
-        }
+    case PipeMessageKind::AlarmPush:
+        HandleAlarmPush(data);
         break;
-    }
-    }
-    if (row->signals) {
-        SetEvent(requestEvent);
     }
 }

@@ -48,11 +48,11 @@ const CoreEventRow kSkarnCoreEvents[] = {
 // clang-format on
 const size_t kSkarnCoreEventCount = sizeof(kSkarnCoreEvents) / sizeof(kSkarnCoreEvents[0]);
 
-// {command, kind, shortest message read, signals}
+// {command, kind, shortest message read}
 const PipeMessageRow kSkarnPipeMessages[] = {
-    {PIPE_CMD_CHECK_USER, PipeMessageKind::AccountReply, kPipeResultOffset + 4, true},
-    {PIPE_CMD_ALARM, PipeMessageKind::AlarmPush, kPipeAlarmMessageSize, false},
-    {PIPE_CMD_MONTH_RECORD, PipeMessageKind::MonthReply, kPipeMonthMessageSize, true},
+    {PIPE_CMD_CHECK_USER, PipeMessageKind::AccountReply, kPipeResultOffset + 4},
+    {PIPE_CMD_ALARM, PipeMessageKind::AlarmPush, kPipeAlarmMessageSize},
+    {PIPE_CMD_MONTH_RECORD, PipeMessageKind::MonthReply, kPipeMonthMessageSize},
 };
 const size_t kSkarnPipeMessageCount = sizeof(kSkarnPipeMessages) / sizeof(kSkarnPipeMessages[0]);
 

@@ -15,9 +15,8 @@ constexpr uint32_t kLoginSucceeded = 0x10001;
 constexpr uint32_t kCameraListDelivered = 0x11004;
 constexpr uint32_t kPipeOpened = 0x15003;
 
-// Event codes that are recorded in lastStatus. A signalling code answers a request of its kind
-// and ends its wait; it wakes a waiter of another kind, which then waits on. A code that does
-// not signal answers nothing.
+// Event codes that are recorded in lastStatus. A signalling code answers the request of its kind
+// that waits, and ends its wait; a code that does not signal answers nothing.
 struct CoreEventRow {
     uint32_t code;
     bool signals;
@@ -33,12 +32,12 @@ const CoreEventRow* findCoreEvent(uint32_t code);
 enum class PipeMessageKind : uint8_t { AccountReply, AlarmPush, MonthReply };
 
 // Messages are told apart by the command word at offset 20. A message shorter than `shortest`
-// (what is read from it) is dropped.
+// (what is read from it) is dropped. A reply answers the command of its kind that waits when it
+// names the device key asked (or leaves the key field empty) and, for a month, the month asked.
 struct PipeMessageRow {
     uint32_t command;
     PipeMessageKind kind;
     size_t shortest;
-    bool signals;
 };
 
 extern const PipeMessageRow kSkarnPipeMessages[];

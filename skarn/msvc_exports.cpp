@@ -17,3 +17,15 @@ KVR_MSVC_METHOD(CSkarnSdk, void, DestroyDataPipe, (CSkarnSdk * self, DATAPIPE* e
 KVR_MSVC_METHOD(CSkarnSdk, void, DataPipeSend,
                 (CSkarnSdk * self, long pipe, const char* buffer, int length),
                 (pipe, buffer, length))
+
+// The overloads with texts not const, as the class is declared to hosts (the const forms stay
+// for hosts built against them).
+extern "C" KVR_THISCALL long CSkarnSdk_CreateDataPipeText(CSkarnSdk* self, char* peerId, int value,
+                                                          char* text, char* service) {
+    return self->CreateDataPipe(peerId, value, text, service);
+}
+
+extern "C" KVR_THISCALL void CSkarnSdk_DataPipeSendText(CSkarnSdk* self, long pipe, char* buffer,
+                                                        int length) {
+    self->DataPipeSend(pipe, buffer, length);
+}

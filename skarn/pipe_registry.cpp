@@ -35,8 +35,7 @@ void DataPipeRegistry::Add(DATAPIPE* entry) {
     count_ = entries_.size();
 }
 
-DATAPIPE* DataPipeRegistry::Find(const char* key) {
-    Locked locked(lock_);
+DATAPIPE* DataPipeRegistry::FindLocked(const char* key) const {
     for (DATAPIPE* entry : entries_) {
         if (std::strncmp(entry->szKey, key, sizeof(entry->szKey)) == 0) {
             return entry;
@@ -45,9 +44,36 @@ DATAPIPE* DataPipeRegistry::Find(const char* key) {
     return nullptr;
 }
 
+DATAPIPE* DataPipeRegistry::AtLocked(size_t index) const {
+    return index < entries_.size() ? entries_[index] : nullptr;
+}
+
+DATAPIPE* DataPipeRegistry::Find(const char* key) {
+    Locked locked(lock_);
+    return FindLocked(key);
+}
+
 DATAPIPE* DataPipeRegistry::GetAt(size_t index) {
     Locked locked(lock_);
-    return index < entries_.size() ? entries_[index] : nullptr;
+    return AtLocked(index);
+}
+
+bool DataPipeRegistry::FindPipe(const char* key, long& pipe) {
+    Locked locked(lock_);
+    const DATAPIPE* entry = FindLocked(key);
+    if (entry != nullptr) {
+        pipe = entry->hPipe;
+    }
+    return entry != nullptr;
+}
+
+bool DataPipeRegistry::PipeAt(size_t index, long& pipe) {
+    Locked locked(lock_);
+    const DATAPIPE* entry = AtLocked(index);
+    if (entry != nullptr) {
+        pipe = entry->hPipe;
+    }
+    return entry != nullptr;
 }
 
 size_t DataPipeRegistry::Count() const {

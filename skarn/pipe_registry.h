@@ -27,6 +27,10 @@ public:
     DATAPIPE* Find(const char* key);
     // Null when the index is past the end.
     DATAPIPE* GetAt(size_t index);
+    // The pipe of what Find or GetAt would give, read under the lock: an entry another thread
+    // removes is never read after. False when there is no such entry.
+    bool FindPipe(const char* key, long& pipe);
+    bool PipeAt(size_t index, long& pipe);
     // May be read without the lock; GetAt checks the index again under it.
     size_t Count() const;
     // By identity; frees the entry and keeps the others in order. Unlisted: nothing happens.
@@ -35,6 +39,9 @@ public:
     void Clear();
 
 private:
+    DATAPIPE* FindLocked(const char* key) const;
+    DATAPIPE* AtLocked(size_t index) const;
+
     CRITICAL_SECTION lock_;
     std::vector<DATAPIPE*> entries_;
     std::atomic<size_t> count_;

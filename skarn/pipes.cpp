@@ -29,6 +29,11 @@ long CSkarnSdk::CreateDataPipe(const char* peerId, int, const char* text, const 
     return pipe;
 }
 
+long CSkarnSdk::CreateDataPipe(char* peerId, int value, char* text, char* service) {
+    return CreateDataPipe(static_cast<const char*>(peerId), value, static_cast<const char*>(text),
+                          static_cast<const char*>(service));
+}
+
 void CSkarnSdk::DestroyDataPipe(DATAPIPE* entry) {
     if (entry == nullptr) {
         return;
@@ -41,23 +46,28 @@ void CSkarnSdk::DataPipeSend(long pipe, const char* buffer, int length) {
     SKC_DataPipeSend(coreHandle, int(pipe), buffer, length);
 }
 
+void CSkarnSdk::DataPipeSend(long pipe, char* buffer, int length) {
+    DataPipeSend(pipe, static_cast<const char*>(buffer), length);
+}
+
 // The caller has checked that the key fits the registry's key field.
 long CSkarnSdk::AcquireCommandPipe(const QUORVIN_DEVICEINFO& device) {
     DataPipeRegistry& registry = skarnPipeRegistry();
     char key[sizeof(DATAPIPE::szKey)];
     copyBoundedText(key, device.szDevKey, sizeof(key));
-    if (DATAPIPE* listed = registry.Find(key)) {
-        return listed->hPipe;
+    long pipe = 0;
+    if (registry.FindPipe(key, pipe)) {
+        return pipe;
     }
     // Every pipe to another device is closed and forgotten before the new one is opened.
     for (size_t i = 0; i < registry.Count(); ++i) {
-        if (DATAPIPE* entry = registry.GetAt(i)) {
-            SKC_ReleaseDataPipe(coreHandle, int(entry->hPipe));
+        if (registry.PipeAt(i, pipe)) {
+            SKC_ReleaseDataPipe(coreHandle, int(pipe));
         }
     }
     registry.Clear();
     const TerminatedText peer(device.szPeerId); // the core reads it to its terminator
-    const long pipe = CreateDataPipe(peer.c_str(), 0, "", kCommandService);
+    pipe = CreateDataPipe(peer.c_str(), 0, "", kCommandService);
     if (pipe == -1) {
         return -1;
     }

@@ -1,8 +1,9 @@
-// What every CSkarnSdk of the process shares: the object core events reach, and the count of
-// events being delivered, so an object is never freed while an event still runs in it.
+// What every CSkarnSdk of the process shares: the object core events reach, and how the events
+// running in an object are counted, so an object is never freed while an event still runs in it.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "contract/skarn_core.h"
 
@@ -14,5 +15,11 @@ std::atomic<CSkarnSdk*>& activeInstance();
 // object, or drops the event (0) while there is none.
 int OnCoreEvent(long user, int event, int value1, int value2, const char* data, int length);
 
-// Returns once no event is being delivered, other than those this thread is inside of.
-void waitForEventsInFlight();
+// The counting of core events inside one object, for its destructor. The count lives in the
+// object, which stays until its destructor has seen the count fall.
+struct SkarnDeliveries {
+    // Returns once no event runs in the object, other than those this thread is inside of;
+    // events of other objects are not waited for. The object has left the slot.
+    static void waitOut(CSkarnSdk& sdk);
+    static int32_t& countIn(CSkarnSdk& sdk);
+};

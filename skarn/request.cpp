@@ -1,30 +1,65 @@
 #include "skarn/request.h"
 
 #include <chrono>
+#include <cstring>
 
-SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind) : sdk_(sdk), kind_(kind), noted_(0) {
+#include "contract/bounded_text.h"
+
+namespace {
+
+class ReplyLocked {
+public:
+    explicit ReplyLocked(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
+    ~ReplyLocked() { LeaveCriticalSection(&lock_); }
+    ReplyLocked(const ReplyLocked&) = delete;
+    ReplyLocked& operator=(const ReplyLocked&) = delete;
+
+private:
+    CRITICAL_SECTION& lock_;
+};
+
+} // namespace
+
+SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind) : sdk_(sdk), kind_(kind) {
     EnterCriticalSection(&sdk_.requestLock);
-    restart();
-}
-
-void SkarnRequest::restart() {
-    ResetEvent(sdk_.requestEvent);
-    noted_ = answersSoFar();
+    open();
 }
 
 SkarnRequest::~SkarnRequest() {
+    {
+        ReplyLocked locked(sdk_.replyLock);
+        sdk_.answerWindow[kind_] = kSkarnWindowClosed;
+    }
     LeaveCriticalSection(&sdk_.requestLock);
 }
 
-uint32_t SkarnRequest::answersSoFar() const {
-    return __atomic_load_n(&sdk_.answerCount[kind_], __ATOMIC_ACQUIRE);
+void SkarnRequest::open() {
+    ResetEvent(sdk_.requestEvent);
+    ReplyLocked locked(sdk_.replyLock);
+    sdk_.answerWindow[kind_] = kSkarnWindowOpen;
+}
+
+void SkarnRequest::restartFor(const char* deviceKey, uint32_t year, uint32_t month) {
+    {
+        ReplyLocked locked(sdk_.replyLock);
+        copyBoundedText(sdk_.askedKey, deviceKey, sizeof(sdk_.askedKey) - 1);
+        sdk_.askedKey[sizeof(sdk_.askedKey) - 1] = '\0';
+        sdk_.askedYear = year;
+        sdk_.askedMonth = month;
+    }
+    open();
+}
+
+bool SkarnRequest::answered() const {
+    ReplyLocked locked(sdk_.replyLock);
+    return sdk_.answerWindow[kind_] == kSkarnWindowAnswered;
 }
 
 bool SkarnRequest::waitForAnswer(uint32_t timeoutMs) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (answersSoFar() != noted_) {
+        if (answered()) {
             return true;
         }
         const Clock::time_point now = Clock::now();
@@ -38,5 +73,11 @@ bool SkarnRequest::waitForAnswer(uint32_t timeoutMs) {
 }
 
 uint32_t SkarnRequest::answerCode() const {
-    return __atomic_load_n(&sdk_.answerCode[kind_], __ATOMIC_ACQUIRE);
+    ReplyLocked locked(sdk_.replyLock);
+    return sdk_.answerCode[kind_];
+}
+
+void SkarnRequest::copyMonthReply(QUORVIN_KVR_NET_MONTHRECORDINFO& record) const {
+    ReplyLocked locked(sdk_.replyLock);
+    std::memcpy(&record, &sdk_.replyRecord, sizeof(record));
 }

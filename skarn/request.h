@@ -1,36 +1,43 @@
 // The synchronous request pattern: one request of an object at a time, holding its request lock
-// from the reset of the event to the judgement. The request notes how many answers of its kind
-// came before its core call; a wake-up by any other event does not end the wait, which goes on
-// for the time left.
+// from the reset of the event to the judgement. The request opens a window for answers of its
+// kind; the dispatcher hands the first answer that comes while it is open to the request and
+// closes it, and drops every answer that comes while none is open. A wake-up by any other event
+// does not end the wait, which goes on for the time left.
 #pragma once
 
 #include <cstdint>
 
 #include "skarn/skarn_sdk.h"
 
+// The states of a kind's answer window (CSkarnSdk::answerWindow).
+enum SkarnWindow : uint32_t { kSkarnWindowClosed, kSkarnWindowOpen, kSkarnWindowAnswered };
+
 class SkarnRequest {
 public:
     // Takes the object's request lock (recursive: a command may open a pipe inside its own
-    // request), resets the event and notes the answers of `kind` so far.
+    // request), resets the event and opens the window of `kind`.
     SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind);
+    // Closes the window: a late answer finds no request.
     ~SkarnRequest();
     SkarnRequest(const SkarnRequest&) = delete;
     SkarnRequest& operator=(const SkarnRequest&) = delete;
 
-    // Resets the event and notes the answers again: for a request whose message goes out after
-    // other work (opening the pipe it goes over) inside the same lock.
-    void restart();
+    // For a camera command whose message goes out after other work (opening the pipe it goes
+    // over): resets the event and opens the window again, for a reply that names this device
+    // key and, for a month query, this year and month. What came before is dropped.
+    void restartFor(const char* deviceKey, uint32_t year = 0, uint32_t month = 0);
 
-    // Waits at most `timeoutMs` in all; true when an answer of the kind came after the request
-    // began.
+    // Waits at most `timeoutMs` in all; true when the window took an answer.
     bool waitForAnswer(uint32_t timeoutMs);
     // What that answer carried: its event code, or an account check's 0 / 0xFFFFFFFF.
     uint32_t answerCode() const;
+    // The month reply the window took.
+    void copyMonthReply(QUORVIN_KVR_NET_MONTHRECORDINFO& record) const;
 
 private:
-    uint32_t answersSoFar() const;
+    void open();
+    bool answered() const;
 
     CSkarnSdk& sdk_;
     const SkarnAnswer kind_;
-    uint32_t noted_;
 };

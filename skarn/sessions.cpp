@@ -33,29 +33,28 @@ long CSkarnSdk::Quorvin_KvrNetLogin(char* address, unsigned short port, char* us
     std::memset(info, 0, sizeof(*info));
     SkarnRequest request(*this, kSkarnLoginAnswer);
     // A session still open is ended first; one that will not end blocks the new login.
-    if (loggedIn == 1 && Quorvin_KvrNetLogout(0, 0) != 0) {
-        loggedIn = 0;
-    }
-    if (loggedIn == 1) {
+    if (__atomic_load_n(&loggedIn, __ATOMIC_ACQUIRE) == 1 && Quorvin_KvrNetLogout(0, 0) == 0) {
         return -1;
     }
     const std::string server = address != nullptr ? address : defaultCloudServer();
     const int serverPort = address != nullptr ? int(port) : kDefaultCloudPort;
     const int login = SKC_Login(coreHandle, server.c_str(), serverPort, kLoginMode, "", user,
                                 password, kCoreVersion);
-    if (info != nullptr) {
-        info->dwDevKind = uint32_t(KVR_NET_HANDLE_P2P);
-    }
+    info->dwDevKind = uint32_t(KVR_NET_HANDLE_P2P);
     if (!request.waitForAnswer(kAnswerWaitMs) || request.answerCode() != kLoginSucceeded) {
         return -1;
     }
-    loggedIn = 1;
+    __atomic_store_n(&loggedIn, 1, __ATOMIC_RELEASE);
     return login;
 }
 
-// loggedIn stays as it is: the next login logs out once more.
+// A logout the core refuses leaves the object logged in: the next login tries once more.
 int CSkarnSdk::Quorvin_KvrNetLogout(long, int) {
-    return hostResult(SKC_Logout(coreHandle));
+    const int result = hostResult(SKC_Logout(coreHandle));
+    if (result == 1) {
+        __atomic_store_n(&loggedIn, 0, __ATOMIC_RELEASE);
+    }
+    return result;
 }
 
 // The preview record names the camera; its first word and stream flag are not read. The core

@@ -9,10 +9,11 @@
 
 CSkarnSdk::CSkarnSdk()
     : hostCallback(nullptr), coreHandle(0), requestEvent(nullptr), lastStatus(0),
-      camListText(nullptr), loggedIn(0) {
+      camListText(nullptr), loggedIn(0), askedYear(0), askedMonth(0), eventsInside(0) {
     std::memset(&replyRecord, 0, sizeof(replyRecord));
-    std::memset(answerCount, 0, sizeof(answerCount));
+    std::memset(answerWindow, 0, sizeof(answerWindow));
     std::memset(answerCode, 0, sizeof(answerCode));
+    std::memset(askedKey, 0, sizeof(askedKey));
     InitializeCriticalSection(&requestLock);
     InitializeCriticalSection(&replyLock);
     coreHandle = SKC_Create();
@@ -23,21 +24,23 @@ CSkarnSdk::CSkarnSdk()
 
 CSkarnSdk::~CSkarnSdk() {
     DataPipeRegistry& registry = skarnPipeRegistry();
+    long pipe = 0;
     for (size_t i = 0; i < registry.Count(); ++i) {
-        if (DATAPIPE* entry = registry.GetAt(i)) {
-            SKC_ReleaseDataPipe(coreHandle, int(entry->hPipe));
+        if (registry.PipeAt(i, pipe)) {
+            SKC_ReleaseDataPipe(coreHandle, int(pipe));
         }
     }
     registry.Clear();
     // The core's release waits out its running events; events of other cores that found this
-    // object are waited out below. Only then is anything an event touches freed.
+    // object are waited out below, and none of any other object. Only then is anything an event
+    // touches freed.
     if (coreHandle != 0) {
         SKC_Release(coreHandle);
         coreHandle = 0;
     }
     CSkarnSdk* self = this;
     activeInstance().compare_exchange_strong(self, nullptr);
-    waitForEventsInFlight();
+    SkarnDeliveries::waitOut(*this);
     CloseHandle(requestEvent);
     DeleteCriticalSection(&replyLock);
     DeleteCriticalSection(&requestLock);

@@ -4,7 +4,9 @@
 //
 // Core events reach the most recently constructed object, whichever core raised them: one live
 // object per process is the design. Synchronous requests of one object run one at a time, and
-// each is judged only by an answer of its own kind that arrived while it waited.
+// each is judged only by the first answer of its own kind that arrived while it waited; a
+// camera's reply must also name the device (and month) asked. Answers no request waits for are
+// dropped.
 //
 // A host built with Microsoft's compiler allocates the object itself, with the size its compiler
 // computes from this header: the class holds only plain members (no standard-library types).
@@ -54,6 +56,9 @@ public:
     // Releases the entry's pipe, then removes the entry from the registry, which frees it.
     void DestroyDataPipe(DATAPIPE* entry);
     void DataPipeSend(long pipe, const char* buffer, int length);
+    // The same two as hosts declare them, texts not const; nothing given is changed.
+    long CreateDataPipe(char* peerId, int value, char* text, char* service);
+    void DataPipeSend(long pipe, char* buffer, int length);
 
     void fun1() override;
     void fun2() override;
@@ -68,7 +73,8 @@ public:
     int Quorvin_KvrNetSetCallback(MessageCallBack callback) override;
 
     // Sessions: a null host text logs in to the default server (KVR_SKARN_SERVER, see README)
-    // on port 12000.
+    // on port 12000. A logout the core accepts ends the session; while one is open, a login
+    // logs out first and fails when that logout fails.
     long Quorvin_KvrNetLogin(char* address, unsigned short port, char* user, char* password,
                              QUORVIN_KVR_NET_DEVICE_INFO* info) override;
     int Quorvin_KvrNetLogout(long login, int flag) override;
@@ -101,14 +107,22 @@ public:
 
 private:
     friend class SkarnRequest;      // the synchronous request pattern (skarn/request.h)
+    friend struct SkarnDeliveries;  // counts core events running in the object
     friend struct ClassLayoutCheck; // a test holds these offsets against the DLL's
 
     // The command pipe to the device: the registered one, or a new one after every other pipe
     // was released; -1 when it cannot be opened.
     long AcquireCommandPipe(const QUORVIN_DEVICEINFO& device);
-    // Records an answer of one kind: its code (or result) first, then the count, then the
-    // signal, so a woken request sees what came.
-    void RecordAnswer(SkarnAnswer kind, uint32_t code);
+    // Hands an answer to the request of its kind that waits, and wakes it; false (dropped) when
+    // none waits or it already has its answer.
+    bool RecordAnswer(SkarnAnswer kind, uint32_t code);
+    bool AnswerOpenLocked(SkarnAnswer kind) const;
+    void TakeAnswerLocked(SkarnAnswer kind, uint32_t code);
+    // Whether a reply names the device asked: its key field is that key, or empty.
+    bool NamesAskedDeviceLocked(const char* reply) const;
+    void HandleAccountReply(const char* data);
+    void HandleMonthReply(const char* data);
+    void HandleAlarmPush(const char* data);
     void HandlePipeMessage(const char* data, int length);
 
     // Shared with the core's threads: accessed atomically, or under replyLock.
@@ -119,9 +133,16 @@ private:
     uint32_t lastStatus; // the last recorded event code, or an account check's 0 / 0xFFFFFFFF
     const char* camListText;
     int32_t loggedIn;
-    uint32_t answerCount[kSkarnAnswerKinds]; // answers of each kind recorded so far
-    uint32_t answerCode[kSkarnAnswerKinds];  // what the latest answer of each kind carried
-    CRITICAL_SECTION requestLock;            // one synchronous request at a time
+    // Per kind, under replyLock: whether a request waits (skarn/request.h) and what the answer
+    // it took carried.
+    uint32_t answerWindow[kSkarnAnswerKinds];
+    uint32_t answerCode[kSkarnAnswerKinds];
+    // What the waiting camera command asked (replyLock): a terminated key, the year and month.
+    char askedKey[20];
+    uint32_t askedYear;
+    uint32_t askedMonth;
+    int32_t eventsInside;         // core events running in this object (SkarnDeliveries)
+    CRITICAL_SECTION requestLock; // one synchronous request at a time
     CRITICAL_SECTION replyLock;
 };
 

@@ -91,6 +91,15 @@ KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_PushAlarm(int core, const char* key
     return skarnService().pushAlarm(core, key, body48, delayMs);
 }
 
+KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_RunInside(const char* function,
+                                                       SkarnInsideAction action, void* context) {
+    if (function == nullptr || action == nullptr) {
+        return 0;
+    }
+    skarnService().runInside(function, action, context);
+    return 1;
+}
+
 KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_LastInstance(void) {
     return skarnService().lastInstance();
 }

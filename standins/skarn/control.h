@@ -42,6 +42,11 @@
                     at 0 (at most 19 characters, the rest zero), 0x30014 at 20, 1 at 28, 48 at
                     36, and the 48 bytes of body48 at 40 (zeros when NULL). 1, or 0 unless a
                     pipe to that camera is open on that instance.
+   RunInside        the next call of `function` (any SKC_ function) runs action(context) on
+                    the caller's thread once it is logged, before it answers: a caller held
+                    inside the library, while the action raises what it needs. Actions queued
+                    for one function are used oldest first; Reset drops them. 1, or 0 for a
+                    null function or action.
    LastInstance     the instance handle most recently created, or 0 before the first.
 
    What the simulated service answers, when the script says nothing: the result, then the
@@ -92,4 +97,7 @@ KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_RaiseEvent(int core, int code, cons
                                                         int length, unsigned int delayMs);
 KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_PushAlarm(int core, const char* key,
                                                        const void* body48, unsigned int delayMs);
+typedef void (*SkarnInsideAction)(void* context);
+KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_RunInside(const char* function,
+                                                       SkarnInsideAction action, void* context);
 KVR_STANDIN_CONTROL_LINKAGE int SkarnCoreCtl_LastInstance(void);

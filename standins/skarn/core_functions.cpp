@@ -8,7 +8,9 @@
 namespace {
 
 template <typename WorldAnswer> int answerCall(CallRecord call, WorldAnswer worldAnswer) {
+    const char* function = call.function;
     Answer answer = beginCall(standinLibrary(), std::move(call));
+    skarnService().runQueuedInside(function);
     return scriptedOr<int>(answer, worldAnswer);
 }
 

@@ -230,6 +230,26 @@ bool SkarnService::queueAnswer(const std::string& function, int code, unsigned i
     return false;
 }
 
+void SkarnService::runInside(const std::string& function, SkarnInsideAction action, void* context) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    insideActions_[function].push_back(InsideAction{action, context});
+}
+
+void SkarnService::runQueuedInside(const char* function) {
+    InsideAction inside{nullptr, nullptr};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = insideActions_.find(function);
+        if (found == insideActions_.end() || found->second.empty()) {
+            return;
+        }
+        inside = found->second.front();
+        found->second.pop_front();
+    }
+    // Without the lock: the action may call into the library.
+    inside.action(inside.context);
+}
+
 bool SkarnService::raiseEvent(int core, int code, const void* data, int length,
                               unsigned int delayMs) {
     std::vector<char> copy;
@@ -281,6 +301,7 @@ void SkarnService::restart() {
     std::lock_guard<std::mutex> lock(mutex_);
     answerDelay_ = kDefaultAnswerDelay;
     queuedAnswers_.clear();
+    insideActions_.clear();
 }
 
 void SkarnService::deliver(long core, long code, const char* data, unsigned long length) {

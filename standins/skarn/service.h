@@ -14,6 +14,7 @@
 
 #include "contract/skarn_core.h"
 #include "standins/common/library.h"
+#include "standins/skarn/control.h"
 
 constexpr int kLoginAccepted = 0x10001;
 constexpr int kLoginRefused = 0x10002;
@@ -59,6 +60,9 @@ public:
     bool queueAnswer(const std::string& function, int code, unsigned int delayMs);
     bool raiseEvent(int core, int code, const void* data, int length, unsigned int delayMs);
     bool pushAlarm(int core, const char* key, const void* body, unsigned int delayMs);
+    void runInside(const std::string& function, SkarnInsideAction action, void* context);
+    // Runs, on the caller's thread, the action queued for this call of `function`, if any.
+    void runQueuedInside(const char* function);
     // A new world: every login, live view and pipe ends.
     void endSessions();
     // Sessions ended, answer delay and queued answers as they were at the start.
@@ -85,6 +89,10 @@ private:
         // The last camera list delivered: its text outlives the event.
         std::shared_ptr<const std::vector<char>> cameraList;
     };
+    struct InsideAction {
+        SkarnInsideAction action;
+        void* context;
+    };
     struct Outcome {
         int code;
         std::chrono::milliseconds delay;
@@ -104,6 +112,7 @@ private:
     int lastInstance_ = 0;
     std::chrono::milliseconds answerDelay_ = kDefaultAnswerDelay;
     std::map<std::string, std::deque<Outcome>> queuedAnswers_;
+    std::map<std::string, std::deque<InsideAction>> insideActions_;
 };
 
 // The service of this library.

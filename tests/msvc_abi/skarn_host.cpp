@@ -301,14 +301,22 @@ void checkCallbackAndSend(CSkarnSdk* plugin, const StandinControl& core, Word ha
     checkEqual("an event Callback stored is the last error", callPosition(plugin, 33, nullptr, 0),
                65552);
 
+    // Both forms: the buffer as const, and as the class is declared to hosts.
     static const char message[] = {1, 2, 3, 4, 5, 6, 7};
+    static char writable[] = {8, 9, 10};
     plugin->DataPipeSend(0x5151, message, sizeof(message));
     const int send = core.findLastCall("SKC_DataPipeSend");
-    check(send >= 0, "DataPipeSend reaches SKC_DataPipeSend", 0, 0);
+    plugin->DataPipeSend(0x5252, writable, sizeof(writable));
+    const int sendWritable = core.findLastCall("SKC_DataPipeSend");
+    check(send >= 0 && sendWritable > send, "DataPipeSend reaches SKC_DataPipeSend", 0, 0);
     const int64_t sent[] = {handle, 0x5151, address(message), sizeof(message)};
+    const int64_t sentWritable[] = {handle, 0x5252, address(writable), sizeof(writable)};
     for (int arg = 0; arg < 4; ++arg) {
         checkEqual("SKC_DataPipeSend", static_cast<Word>(core.callArg(send, arg)),
                    static_cast<Word>(sent[arg]));
+        checkEqual("SKC_DataPipeSend of a writable buffer",
+                   static_cast<Word>(core.callArg(sendWritable, arg)),
+                   static_cast<Word>(sentWritable[arg]));
     }
 
     const int calls = core.callCount();
@@ -431,9 +439,16 @@ Word checkCameraCommands(void* plugin, const StandinControl& core) {
     return pipe;
 }
 
-// A pipe opened by the decorated CreateDataPipe carries the camera's alarm to the host.
+// A pipe opened by the decorated CreateDataPipe carries the camera's alarm to the host. Both
+// forms are called: texts as const, and not const as the class is declared to hosts.
 void checkPipeAndAlarm(CSkarnSdk* plugin, Word handle) {
-    const long pipe = plugin->CreateDataPipe(kYardPeer, 0, "", "IPCCMP");
+    const long refused = plugin->CreateDataPipe("NO-SUCH-PEER", 0, "", "IPCCMP");
+    checkEqual("CreateDataPipe to no camera", static_cast<Word>(refused), 0xFFFFFFFF);
+    char peer[sizeof(kYardPeer)];
+    memcpy(peer, kYardPeer, sizeof(peer));
+    char text[] = "";
+    char service[] = "IPCCMP";
+    const long pipe = plugin->CreateDataPipe(peer, 0, text, service);
     check(pipe > 0, "CreateDataPipe opens a pipe to a world camera", static_cast<Word>(pipe), 1);
 
     unsigned char body[48];

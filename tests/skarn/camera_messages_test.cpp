@@ -78,8 +78,9 @@ TEST_F(SkarnCameraMessages, AMonthQueryIsEightyBytesOfKeyHeaderYearAndMonth) {
 
 TEST_F(SkarnCameraMessages, TheMonthReplysFortyBytesBecomeTheWholeRecord) {
     SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
-    const Bytes answer = countingBytes(40, 0x01);
-    OnCall reply("SKC_DataPipeSend", 1, [&] { deliverMessage(monthReply("OTHER-KEY", answer)); });
+    const Bytes answer = monthRecordBytes(2024, 3, 0x01);
+    OnCall reply("SKC_DataPipeSend", 1,
+                 [&] { deliverMessage(monthReply(kFrontCamera.key, answer)); });
     ASSERT_EQ(queryMonth(front, 2024, 3), 1);
     EXPECT_EQ(bytesOf(record), answer);
 }
@@ -127,7 +128,7 @@ TEST_F(SkarnCameraMessages, APushedAlarmReachesTheHostAsTheKeyFieldAndTheBody) {
     EXPECT_EQ(messages[0].payload, expected);
 }
 
-TEST_F(SkarnCameraMessages, TextsTooLongForTheMessageAreRefusedBeforeAnythingIsSent) {
+TEST_F(SkarnCameraMessages, TextsMissingOrTooLongForTheMessageAreRefusedBeforeAnythingIsSent) {
     // A listed pipe, which a refused request must leave listed.
     ASSERT_EQ(checkAccount(front, kFrontCamera.user, kFrontCamera.password), 1);
     const QUORVIN_DEVICEINFO longKey = deviceInfo("ABCDEFGHIJKLMNOPQRST", kFrontCamera.peer);
@@ -140,6 +141,14 @@ TEST_F(SkarnCameraMessages, TextsTooLongForTheMessageAreRefusedBeforeAnythingIsS
     EXPECT_EQ(checkAccount(front, "ninechars", kFrontCamera.password), 0);
     EXPECT_EQ(checkAccount(front, kFrontCamera.user, "1234567890123456789012345678901234567890"),
               0);
+    QUORVIN_DEVICEINFO copy = front;
+    std::string user = kFrontCamera.user;
+    std::string password = kFrontCamera.password;
+    EXPECT_EQ(plugin.Quorvin_KvrNetCheckUserAcount(&copy, nullptr, &password[0]), 0);
+    EXPECT_EQ(plugin.Quorvin_KvrNetCheckUserAcount(&copy, &user[0], nullptr), 0);
+    EXPECT_EQ(plugin.Quorvin_KvrNetCheckUserAcount(nullptr, &user[0], &password[0]), 0);
+    EXPECT_EQ(plugin.Quorvin_KvrNetGetMonthRecord(nullptr, &record), 0);
+    EXPECT_EQ(plugin.Quorvin_KvrNetGetMonthRecord(&copy, nullptr), 0);
     EXPECT_EQ(SkarnCoreCtl_CallCount(), calls) << "no core call at all";
 
     EXPECT_EQ(checkAccount(front, kFrontCamera.user, kFrontCamera.password), 1);
@@ -147,7 +156,12 @@ TEST_F(SkarnCameraMessages, TextsTooLongForTheMessageAreRefusedBeforeAnythingIsS
 }
 
 TEST_F(SkarnCameraMessages, AKeyOfNineteenCharactersFitsAndIsSentTerminated) {
-    const QUORVIN_DEVICEINFO longest = deviceInfo("ABCDEFGHIJKLMNOPQRS", kFrontCamera.peer);
+    const char key[] = "ABCDEFGHIJKLMNOPQRS";
+    const QUORVIN_DEVICEINFO longest = deviceInfo(key, kFrontCamera.peer);
+    // The world's camera names itself by its own key: the reply comes from here.
+    SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
+    OnCall reply("SKC_DataPipeSend", 1,
+                 [&] { deliverMessage(monthReply(key, monthRecordBytes(2024, 3, 1))); });
     EXPECT_EQ(queryMonth(longest, 2024, 3), 1);
     const Bytes message = sent();
     ASSERT_EQ(message.size(), 80u);

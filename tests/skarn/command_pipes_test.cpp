@@ -77,6 +77,9 @@ TEST_F(SkarnCommandPipes, AFailedOpenLeavesNothingListed) {
 TEST_F(SkarnCommandPipes, KeysDifferingInCaseAreDifferentDevices) {
     ASSERT_EQ(check(front, kFrontCamera), 1);
     const QUORVIN_DEVICEINFO lowerCase = deviceInfo("cam-front-0001", kFrontCamera.peer);
+    // The world's camera names itself by its own key: this reply names none.
+    SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
+    OnCall reply("SKC_DataPipeSend", 2, [this] { deliverMessage(accountReply("", 0)); });
     ASSERT_EQ(check(lowerCase, kFrontCamera), 1);
     EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_CreateDataPipe"), 2);
     EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_ReleaseDataPipe"), 1);

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -98,6 +100,27 @@ void receiveSlowly(long handle, long type, char* payload, unsigned long length) 
     host_inbox::receive(handle, type, payload, length);
 }
 
+// A host that deletes the object from inside its own alarm callback.
+std::atomic<CSkarnSdk*> g_deleteOnAlarm{nullptr};
+
+void deleteOnAlarm(long, long, char*, unsigned long) {
+    delete g_deleteOnAlarm.exchange(nullptr);
+}
+
+// A host whose callback waits until the test lets it go.
+std::atomic<bool> g_hostInside{false};
+std::atomic<bool> g_hostMayLeave{false};
+
+void holdHost(long, long, char*, unsigned long) {
+    g_hostInside = true;
+    while (!g_hostMayLeave) {
+        std::this_thread::yield();
+    }
+}
+
+// Generous: only a destructor that waits for the wrong events takes this long.
+constexpr std::chrono::seconds kDestructionBound(10);
+
 class SkarnLifetime : public ::testing::Test {
 protected:
     FreshCore fresh_;
@@ -169,4 +192,41 @@ TEST_F(SkarnLifetime, NoEventReachesAnObjectOnceItsDestructorHasReturned) {
     EXPECT_EQ(host_inbox::messages().size(), deliveredBefore);
     EXPECT_TRUE(victim.untouchedSinceDestroyed());
     EXPECT_EQ(older.Quorvin_KvrNetGetLastError(), 0u);
+}
+
+TEST_F(SkarnLifetime, AnObjectDeletedInsideItsOwnCallbackIsGoneAndTouchedNoMore) {
+    CSkarnSdk* sdk = new CSkarnSdk();
+    const int sdkCore = SkarnCoreCtl_LastInstance();
+    ASSERT_GT(sdk->CreateDataPipe(kFrontCamera.peer, 0, "", "IPCCMP"), 0);
+    sdk->Quorvin_KvrNetSetCallback(deleteOnAlarm);
+    g_deleteOnAlarm = sdk;
+
+    ASSERT_EQ(SkarnCoreCtl_PushAlarm(sdkCore, kFrontCamera.key, nullptr, 0), 1);
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1) << "the destructor waited for itself";
+    EXPECT_EQ(g_deleteOnAlarm.load(), nullptr);
+    EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_Release"), 1);
+    EXPECT_EQ(SkarnCoreCtl_PushAlarm(sdkCore, kFrontCamera.key, nullptr, 0), 0) << "released";
+}
+
+TEST_F(SkarnLifetime, DestroyingAnObjectWaitsForNoEventInsideAnother) {
+    auto older = std::make_unique<CSkarnSdk>();
+    CSkarnSdk newer;
+    newer.Quorvin_KvrNetSetCallback(holdHost);
+    const SkarnEventFunc onEvent = registeredEventFunction();
+    g_hostInside = false;
+    g_hostMayLeave = false;
+    const Bytes alarm = alarmPush(kFrontCamera.key, countingBytes(48, 0x40));
+    std::thread inside([&] {
+        onEvent(0, kPipeData, 0, 0, reinterpret_cast<const char*>(alarm.data()), int(alarm.size()));
+    });
+    while (!g_hostInside) {
+        std::this_thread::yield();
+    }
+
+    std::future<void> destroyed = std::async(std::launch::async, [&] { older.reset(); });
+    const bool returned = destroyed.wait_for(kDestructionBound) == std::future_status::ready;
+    g_hostMayLeave = true;
+    inside.join();
+    destroyed.get();
+    EXPECT_TRUE(returned) << "the destructor waited for an event inside the newer object";
 }

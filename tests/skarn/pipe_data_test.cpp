@@ -47,10 +47,10 @@ protected:
         ASSERT_TRUE(waitForCalls("SKC_DataPipeSend", sent));
     }
 
-    // Exactly `length` bytes of the message exist: nothing past them may be read.
+    // Exactly `length` bytes of the message exist: a read past them faults.
     void deliverCut(const Bytes& message, size_t length) {
-        const Bytes cut(message.begin(), message.begin() + length);
-        deliver(GetParam(), cut.data(), int(cut.size()));
+        const GuardedBytes cut(Bytes(message.begin(), message.begin() + length));
+        deliver(GetParam(), cut.data(), cut.size());
     }
 
     QUORVIN_DEVICEINFO device = deviceInfo(kFrontCamera);
@@ -82,7 +82,7 @@ std::vector<OtherMessage> messagesOtherThanAMonthReply() {
 
 std::vector<OtherMessage> messagesOtherThanAnAccountReply() {
     return {
-        {"month reply", monthReply(kKey, countingBytes(40, 1))},
+        {"month reply", monthReply(kKey, monthRecordBytes(2024, 3, 1))},
         {"alarm", alarmPush(kKey, countingBytes(48, 0x40))},
         {"unknown command", cameraMessage(kKey, 0x2012A, 0, Bytes())},
         {"command 0", cameraMessage(kKey, 0, 0, Bytes())},
@@ -129,7 +129,7 @@ TEST_P(SkarnPipeData, TheAccountCheckIsJudgedByItsReply) {
 }
 
 TEST_P(SkarnPipeData, OnlyAMonthReplyEndsAMonthQueryAndItsBytesBecomeTheRecord) {
-    const Bytes answer = countingBytes(40, 0x81);
+    const Bytes answer = monthRecordBytes(2024, 3, 0x81);
     for (const OtherMessage& other : messagesOtherThanAMonthReply()) {
         SCOPED_TRACE(other.name);
         QUORVIN_KVR_NET_MONTHRECORDINFO record = monthRecord(2024, 3);
@@ -219,9 +219,9 @@ TEST_P(SkarnPipeData, AShortMonthReplyDoesNotEndTheQuery) {
     QUORVIN_KVR_NET_MONTHRECORDINFO record = monthRecord(2024, 3);
     std::future<int> queried = startMonthQuery(record);
     waitUntilSent();
-    deliverCut(monthReply(kKey, countingBytes(40, 1)), 79);
+    deliverCut(monthReply(kKey, monthRecordBytes(2024, 3, 1)), 79);
     std::this_thread::sleep_for(kGrace);
-    const Bytes answer = countingBytes(40, 0x81);
+    const Bytes answer = monthRecordBytes(2024, 3, 0x81);
     deliverCut(monthReply(kKey, answer), 80);
     EXPECT_EQ(queried.get(), 1);
     EXPECT_EQ(bytesOf(record), answer);

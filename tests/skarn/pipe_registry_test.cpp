@@ -54,9 +54,17 @@ TEST_F(SkarnPipeRegistry, FindMatchesTheWholeKeyExactlyAndTakesTheFirstInListOrd
 
     EXPECT_EQ(registry.Find("CAM-FRONT-0001"), front);
     EXPECT_EQ(registry.Find("CAM-YARD-0002"), yard);
+    long pipe = 0;
+    EXPECT_TRUE(registry.FindPipe("CAM-FRONT-0001", pipe));
+    EXPECT_EQ(pipe, 1);
+    EXPECT_TRUE(registry.FindPipe("CAM-YARD-0002", pipe));
+    EXPECT_EQ(pipe, 2);
     const char* misses[] = {"cam-front-0001", "CAM-FRONT-000", "CAM-FRONT-00011", "", "CAM"};
     for (const char* key : misses) {
         EXPECT_EQ(registry.Find(key), nullptr) << key;
+        pipe = 77;
+        EXPECT_FALSE(registry.FindPipe(key, pipe)) << key;
+        EXPECT_EQ(pipe, 77) << key;
     }
 }
 
@@ -66,6 +74,12 @@ TEST_F(SkarnPipeRegistry, GetAtGivesTheEntriesInTheOrderAddedAndNothingPastTheEn
     EXPECT_EQ(pipesInOrder(registry), (std::vector<long>{10, 20}));
     EXPECT_EQ(registry.GetAt(2), nullptr);
     EXPECT_EQ(registry.GetAt(size_t(-1)), nullptr);
+    long pipe = 0;
+    EXPECT_TRUE(registry.PipeAt(1, pipe));
+    EXPECT_EQ(pipe, 20);
+    pipe = 77;
+    EXPECT_FALSE(registry.PipeAt(2, pipe));
+    EXPECT_EQ(pipe, 77);
 }
 
 TEST_F(SkarnPipeRegistry, RemovingTheMiddleEntryKeepsTheOthersInOrder) {
@@ -110,6 +124,12 @@ TEST_F(SkarnPipeRegistry, ThreadsAddingFindingAndRemovingAtOnceLoseNothing) {
                 registry.Add(added);
                 EXPECT_EQ(registry.Find(key.c_str()), added);
                 registry.GetAt(registry.Count() / 2);
+                // Pipes of entries other threads are removing, read as they go.
+                const std::string other = "T" + std::to_string((t + 1) % kThreads) + "-" +
+                                          std::to_string(i > 0 ? i - 1 : 0);
+                long pipe = 0;
+                registry.FindPipe(other.c_str(), pipe);
+                registry.PipeAt(registry.Count() / 2, pipe);
                 if (i % 2 == 1) {
                     registry.Remove(added);
                 }

@@ -107,12 +107,22 @@ TEST_F(SkarnRequests, ASecondLoginLogsOutFirstAndIsRefusedWhenThatFails) {
     EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_Login"), logins) << "no login was attempted";
 }
 
-TEST_F(SkarnRequests, AfterTheHostLogsOutTheNextLoginLogsOutOnceMore) {
+TEST_F(SkarnRequests, AfterTheHostLoggedOutTheNextLoginGoesStraightToTheCore) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_GT(login(nullptr, 0), 0) << round;
+        EXPECT_EQ(plugin.Quorvin_KvrNetLogout(0, 0), 1) << round;
+    }
+    EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_Login"), 3);
+    EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_Logout"), 3) << "only the host's own";
+}
+
+TEST_F(SkarnRequests, AfterAFailedHostLogoutTheNextLoginLogsOutFirst) {
     ASSERT_GT(login(nullptr, 0), 0);
-    EXPECT_EQ(plugin.Quorvin_KvrNetLogout(0, 0), 1);
-    SkarnCoreCtl_QueueResult("SKC_Logout", 0);
+    SkarnCoreCtl_QueueResult("SKC_Logout", 1);
+    EXPECT_EQ(plugin.Quorvin_KvrNetLogout(0, 0), 0);
     ASSERT_GT(login(nullptr, 0), 0);
     EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_Logout"), 2);
+    EXPECT_LT(SkarnCoreCtl_FindLastCall("SKC_Logout"), SkarnCoreCtl_FindLastCall("SKC_Login"));
 }
 
 TEST_F(SkarnRequests, ALoginSitsOutEventsOfOtherKindsAndSucceedsOnItsOwn) {

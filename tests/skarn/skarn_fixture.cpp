@@ -5,6 +5,13 @@
 #include <cstring>
 #include <mutex>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 const WorldCamera kFrontCamera = {"CAM-FRONT-0001", "PEER-1001-FRONT", "admin", "front-test-pass"};
 const WorldCamera kYardCamera = {"CAM-YARD-0002", "PEER-1002-YARD", "guest", "guest-test-pass"};
 
@@ -63,6 +70,76 @@ Bytes countingBytes(size_t size, uint8_t first) {
         bytes[i] = uint8_t(first + i);
     }
     return bytes;
+}
+
+Bytes monthRecordBytes(uint32_t year, uint32_t month, uint8_t firstDay) {
+    Bytes record(8, 0);
+    putWord(record, 0, year);
+    putWord(record, 4, month);
+    const Bytes days = countingBytes(32, firstDay);
+    record.insert(record.end(), days.begin(), days.end());
+    return record;
+}
+
+namespace {
+
+size_t pageSize() {
+#if defined(_WIN32)
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    return system.dwPageSize;
+#else
+    return size_t(sysconf(_SC_PAGESIZE));
+#endif
+}
+
+// Two pages, the second one unreadable.
+char* guardedPages(size_t size) {
+#if defined(_WIN32)
+    char* pages = static_cast<char*>(
+        VirtualAlloc(nullptr, 2 * size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD previous = 0;
+    if (pages == nullptr || !VirtualProtect(pages + size, size, PAGE_NOACCESS, &previous)) {
+        return nullptr;
+    }
+#else
+    void* mapped =
+        mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    char* pages = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
+    if (pages == nullptr || mprotect(pages + size, size, PROT_NONE) != 0) {
+        return nullptr;
+    }
+#endif
+    return pages;
+}
+
+void freePages(char* pages, size_t size) {
+#if defined(_WIN32)
+    (void)size;
+    VirtualFree(pages, 0, MEM_RELEASE);
+#else
+    munmap(pages, 2 * size);
+#endif
+}
+
+} // namespace
+
+GuardedBytes::GuardedBytes(const Bytes& bytes)
+    : pages_(guardedPages(pageSize())), pageSize_(pageSize()), data_(nullptr),
+      size_(int(bytes.size())) {
+    if (pages_ == nullptr || bytes.size() > pageSize_) {
+        ADD_FAILURE() << "no guarded page for " << bytes.size() << " bytes";
+        return;
+    }
+    char* placed = pages_ + pageSize_ - bytes.size();
+    std::copy(bytes.begin(), bytes.end(), placed);
+    data_ = placed;
+}
+
+GuardedBytes::~GuardedBytes() {
+    if (pages_ != nullptr) {
+        freePages(pages_, pageSize_);
+    }
 }
 
 bool waitForCalls(const char* function, int calls) {

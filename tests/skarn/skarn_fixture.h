@@ -62,6 +62,27 @@ Bytes alarmPush(const char* key, const Bytes& body);
 
 // Bytes `first`, `first` + 1, ... of the given size.
 Bytes countingBytes(size_t size, uint8_t first);
+// A month record's 40 bytes: the year, the month, then 32 day bytes counting from `firstDay`.
+Bytes monthRecordBytes(uint32_t year, uint32_t month, uint8_t firstDay);
+
+// Bytes placed at the very end of a readable page, the next page unreadable: a read of one byte
+// past them faults in every build, not only under a sanitizer.
+class GuardedBytes {
+public:
+    explicit GuardedBytes(const Bytes& bytes);
+    ~GuardedBytes();
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+
+    const char* data() const { return data_; }
+    int size() const { return size_; }
+
+private:
+    char* pages_;
+    size_t pageSize_;
+    const char* data_;
+    int size_;
+};
 
 // Waits until `function` has been called `calls` times since the last reset; false after 10 s.
 bool waitForCalls(const char* function, int calls);

@@ -1,6 +1,7 @@
 // Requests whose own answer never comes, or comes too late: each waits its whole time-out (5 s,
 // 10 s to open a pipe) and fails, whatever an earlier answer left behind. One test each, so they
-// wait side by side.
+// wait side by side. The time waited is held against the time-out from below only.
+#include <chrono>
 #include <cstring>
 
 #include "tests/skarn/skarn_fixture.h"
@@ -12,6 +13,15 @@ char gCloudPassword[] = "cloud-test-pass";
 
 // Long enough for every answer still on its way to have arrived.
 constexpr unsigned int kDeliveryWaitMs = 15000;
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kAnswerTimeOut(5000);
+constexpr std::chrono::milliseconds kPipeOpenTimeOut(10000);
+
+// How long since `began`, at least.
+std::chrono::milliseconds since(Clock::time_point began) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+}
 
 class SkarnTimeOuts : public SkarnTest {
 protected:
@@ -46,13 +56,17 @@ QUORVIN_KVR_NET_MONTHRECORDINFO march2024() {
 TEST_F(SkarnTimeOuts, ALoginWhoseAnswerNeverComesFailsThoughTheLastErrorSaysSuccess) {
     ASSERT_GT(login(), 0);
     SkarnCoreCtl_QueueAnswer("SKC_Login", 0, 0);
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(login(), -1);
+    EXPECT_GE(since(began), kAnswerTimeOut);
     EXPECT_EQ(plugin.Quorvin_KvrNetGetLastError(), unsigned(kLoginSucceeded));
 }
 
 TEST_F(SkarnTimeOuts, ALoginAnsweredTooLateFailsAndLeavesTheObjectLoggedOut) {
     SkarnCoreCtl_QueueAnswer("SKC_Login", kLoginSucceeded, 6000);
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(login(), -1);
+    EXPECT_GE(since(began), kAnswerTimeOut);
     ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
     EXPECT_EQ(plugin.Quorvin_KvrNetGetLastError(), unsigned(kLoginSucceeded));
     // Not logged in: the next login has nothing to log out, and waits for its own answer.
@@ -63,7 +77,9 @@ TEST_F(SkarnTimeOuts, ALoginAnsweredTooLateFailsAndLeavesTheObjectLoggedOut) {
 TEST_F(SkarnTimeOuts, ACameraListWithNoFreshAnswerIsNull) {
     ASSERT_NE(plugin.Quorvin_KvrNetGetRemoteDevList(), nullptr);
     SkarnCoreCtl_QueueAnswer("SKC_GetCamList", 0, 0);
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(plugin.Quorvin_KvrNetGetRemoteDevList(), nullptr);
+    EXPECT_GE(since(began), kAnswerTimeOut);
     EXPECT_EQ(plugin.Quorvin_KvrNetGetLastError(), unsigned(kCameraListDelivered));
 }
 
@@ -78,7 +94,9 @@ TEST_F(SkarnTimeOuts, AMonthQueryWokenByOtherEventsWaitsOnAndWithoutAReplyGivesZ
     SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 200);
     SkarnCoreCtl_RaiseEvent(core, kPipeData, account.data(), int(account.size()), 300);
     QUORVIN_KVR_NET_MONTHRECORDINFO second = march2024();
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(queryMonth(second), 0);
+    EXPECT_GE(since(began), kAnswerTimeOut);
     EXPECT_EQ(bytesOf(second), Bytes(40, 0));
 }
 
@@ -87,9 +105,11 @@ TEST_F(SkarnTimeOuts, AnAccountCheckNeverPassesOnAnEarlierResult) {
     ASSERT_EQ(plugin.Quorvin_KvrNetGetLastError(), 0u);
 
     SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
-    const Bytes month = monthReply(kFrontCamera.key, countingBytes(40, 1));
+    const Bytes month = monthReply(kFrontCamera.key, monthRecordBytes(2024, 3, 1));
     SkarnCoreCtl_RaiseEvent(core, kPipeData, month.data(), int(month.size()), 100);
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(checkAccount(), 0);
+    EXPECT_GE(since(began), kAnswerTimeOut);
 }
 
 TEST_F(SkarnTimeOuts, APipeNeverConfirmedFailsAfterTenSecondsAndStaysUnlisted) {
@@ -97,7 +117,9 @@ TEST_F(SkarnTimeOuts, APipeNeverConfirmedFailsAfterTenSecondsAndStaysUnlisted) {
     SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 100);
     QUORVIN_KVR_NET_MONTHRECORDINFO record = march2024();
     const Bytes asked = bytesOf(record);
+    const Clock::time_point began = Clock::now();
     EXPECT_EQ(queryMonth(record), 0);
+    EXPECT_GE(since(began), kPipeOpenTimeOut);
     EXPECT_EQ(bytesOf(record), asked) << "no pipe: the record is not touched";
     EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_DataPipeSend"), 0);
 

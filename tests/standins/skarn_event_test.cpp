@@ -268,3 +268,41 @@ TEST_F(SkarnEventTest, ReleasingOneInstanceLeavesTheOthersEvents) {
 }
 
 } // namespace
+
+namespace {
+
+// What an action saw of the call it ran inside.
+struct InsideSeen {
+    int runs = 0;
+    int loginsLogged = 0;
+    std::thread::id thread;
+};
+
+void noteInside(void* context) {
+    InsideSeen& seen = *static_cast<InsideSeen*>(context);
+    seen.runs += 1;
+    seen.loginsLogged = SkarnCoreCtl_CountCalls("SKC_Login");
+    seen.thread = std::this_thread::get_id();
+}
+
+} // namespace
+
+TEST_F(SkarnEventTest, AnActionRunsInsideTheNextCallOfItsFunctionOnTheCallersThread) {
+    InsideSeen seen;
+    ASSERT_EQ(SkarnCoreCtl_RunInside("SKC_Login", noteInside, &seen), 1);
+    EXPECT_EQ(SKC_GetCamList(core), 0);
+    EXPECT_EQ(seen.runs, 0) << "another function's call";
+    EXPECT_GT(login(), 0);
+    EXPECT_EQ(seen.runs, 1);
+    EXPECT_EQ(seen.loginsLogged, 1) << "the call was logged first";
+    EXPECT_EQ(seen.thread, std::this_thread::get_id());
+    login();
+    EXPECT_EQ(seen.runs, 1) << "once";
+
+    SkarnCoreCtl_RunInside("SKC_Login", noteInside, &seen);
+    SkarnCoreCtl_Reset();
+    login();
+    EXPECT_EQ(seen.runs, 1) << "Reset dropped it";
+    EXPECT_EQ(SkarnCoreCtl_RunInside(nullptr, noteInside, &seen), 0);
+    EXPECT_EQ(SkarnCoreCtl_RunInside("SKC_Login", nullptr, &seen), 0);
+}
