@@ -94,16 +94,15 @@ int CSkarnSdk::Quorvin_KvrNetSetVolume(long realPlay, long, long volume) {
 }
 
 int CSkarnSdk::Quorvin_KvrNetGetVolume(long realPlay, long* left, long* right) {
+    if (left == nullptr || right == nullptr) {
+        return 0;
+    }
     const int level = SKC_PlayerGetVolume(coreHandle, int(realPlay));
     if (level < 0 || level > 100) {
         return 0;
     }
-    if (left != nullptr) {
-        *left = level;
-    }
-    if (right != nullptr) {
-        *right = level;
-    }
+    *left = level;
+    *right = level;
     return 1;
 }
 

@@ -84,8 +84,8 @@ public:
     int Quorvin_KvrNetCloseSound(long realPlay) override;
     // The volume is the third argument; the second is not used.
     int Quorvin_KvrNetSetVolume(long realPlay, long left, long right) override;
-    // The core keeps one level, 0 to 100: both out-arguments receive it. Out of range, neither
-    // is written and the result is 0.
+    // The core keeps one level, 0 to 100: both out-arguments receive it. Out of range, or with
+    // a null out-argument, neither is written and the result is 0.
     int Quorvin_KvrNetGetVolume(long realPlay, long* left, long* right) override;
     int Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command, int stop,
                                               unsigned long speed) override;

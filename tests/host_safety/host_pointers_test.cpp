@@ -26,19 +26,6 @@ namespace {
 
 enum class Plugin { Freshdev, Legacydev, Skarn };
 
-// What a null pointer gets: refused with the operation's failure value and no library call, or
-// (optional out-pointers) skipped while the call goes on as with a record.
-struct NullPointer {
-    bool refused;
-    long gives;
-};
-constexpr NullPointer refusedWith(long result) {
-    return {true, result};
-}
-constexpr NullPointer skipped(long result) {
-    return {false, result};
-}
-
 // A text field of the guarded record that the library logs by label: it must arrive as the
 // field's characters and nothing after them.
 struct HandedText {
@@ -55,7 +42,7 @@ struct HostPointerRow {
     Plugin plugin;
     const char* name; // operation, then the argument under test
     size_t recordSize;
-    NullPointer null;
+    long nullGives;      // the operation's failure value, with no library call
     const char* reaches; // the library function a guarded record reaches, or null: refused
     long guardedGives;
     HandedText text;
@@ -174,12 +161,10 @@ long checkAccountOf(DevicePlugin& p, void* device) {
 long checkAccountOfFittingKey(DevicePlugin& p, void* device) {
     return checkAccountOf(p, withFittingKey(device));
 }
-// The volume of a live view of the front camera, into `left` or `right`.
+// The volume of a live view, into `left` or `right`: the core is scripted to know a level.
 long volumeInto(DevicePlugin& p, long* left, long* right) {
-    QUORVIN_KVR_NET_PREVIEW preview;
-    std::memset(&preview, 0, sizeof(preview));
-    std::strcpy(preview.szText16, "PEER-1001-FRONT");
-    return p.Quorvin_KvrNetGetVolume(p.Quorvin_KvrNetRealPlay(0, &preview), left, right);
+    SkarnCoreCtl_QueueResult("SKC_PlayerGetVolume", 40);
+    return p.Quorvin_KvrNetGetVolume(1, left, right);
 }
 long volumeLeft(DevicePlugin& p, void* left) {
     long right = 0;
@@ -199,46 +184,46 @@ constexpr HandedText kPeerText = {"peer", sizeof(QUORVIN_DEVICEINFO::szPeerId)};
 // The recorder libraries answer 1 to every call here; the cloud core answers from its world.
 // clang-format off
 const HostPointerRow kOperationsTakingHostPointers[] = {
-    // plug-in, operation and argument, record size, null, guarded reaches, gives, text, call
-    {F, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), refusedWith(0), "KvrNetLogin", 1, kNoText, login},
-    {F, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), refusedWith(0), "KvrNetSetConfig", 1, kNoText, setNetworkConfig},
-    {F, "GetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), refusedWith(0), "KvrNetGetConfig", 1, kNoText, getNetworkConfig},
-    {F, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), refusedWith(0), "KvrNetRealPlay", 1, kNoText, realPlay},
-    {F, "FindFile_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindFile", 1, kNoText, findFileFrom},
-    {F, "FindFile_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindFile", 1, kNoText, findFileTo},
-    {F, "FindNextFile_file", sizeof(QUORVIN_KVR_NET_FILE), refusedWith(0), "KvrNetFindNextFile", 1, kNoText, findNextFile},
-    {F, "FindLog_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindLog", 1, kNoText, findLogFrom},
-    {F, "FindLog_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindLog", 1, kNoText, findLogTo},
-    {F, "FindNextLog_log", sizeof(QUORVIN_KVR_NET_LOG), refusedWith(0), "KvrNetFindNextLog", 1, kNoText, findNextLog},
-    {F, "UpdateDevNetPara_info", sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO), refusedWith(0), "KvrNetUpdateDevNetPara", 1, kNoText, updateNetwork},
-    {F, "WifiConnect_wifi", sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), refusedWith(0), "KvrNetWifiConnect", 1, kNoText, wifiConnect},
-    {F, "3GConnect_config", sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), refusedWith(0), "KvrNet3GConnect", 1, kNoText, connect3G},
-    {F, "PPPOEConnect_config", sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG), refusedWith(0), "KvrNetPPPOEConnect", 1, kNoText, pppoeConnect},
-    {F, "HardDiskFormat_disk", sizeof(QUORVIN_KVR_NET_HARDDISK), refusedWith(0), "KvrNetHardDiskFormat", 1, kNoText, formatDisk},
-    {F, "ManualCapture_capture", sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO), refusedWith(0), "KvrNetManualCapture", 1, kNoText, manualCapture},
-    {F, "DevPing_ping", sizeof(QUORVIN_KVR_NET_PING_INFO), refusedWith(0), "KvrNetDevPing", 1, kNoText, ping},
-    {F, "EmailTest_email", sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG), refusedWith(0), "KvrNetEmailTest", 1, kNoText, emailTest},
+    // plug-in, operation and argument, record size, null gives, guarded reaches, gives, text, call
+    {F, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0, "KvrNetLogin", 1, kNoText, login},
+    {F, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetSetConfig", 1, kNoText, setNetworkConfig},
+    {F, "GetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetGetConfig", 1, kNoText, getNetworkConfig},
+    {F, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), 0, "KvrNetRealPlay", 1, kNoText, realPlay},
+    {F, "FindFile_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindFile", 1, kNoText, findFileFrom},
+    {F, "FindFile_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindFile", 1, kNoText, findFileTo},
+    {F, "FindNextFile_file", sizeof(QUORVIN_KVR_NET_FILE), 0, "KvrNetFindNextFile", 1, kNoText, findNextFile},
+    {F, "FindLog_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindLog", 1, kNoText, findLogFrom},
+    {F, "FindLog_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindLog", 1, kNoText, findLogTo},
+    {F, "FindNextLog_log", sizeof(QUORVIN_KVR_NET_LOG), 0, "KvrNetFindNextLog", 1, kNoText, findNextLog},
+    {F, "UpdateDevNetPara_info", sizeof(QUORVIN_KVR_NET_UPDATEDEV_INFO), 0, "KvrNetUpdateDevNetPara", 1, kNoText, updateNetwork},
+    {F, "WifiConnect_wifi", sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), 0, "KvrNetWifiConnect", 1, kNoText, wifiConnect},
+    {F, "3GConnect_config", sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), 0, "KvrNet3GConnect", 1, kNoText, connect3G},
+    {F, "PPPOEConnect_config", sizeof(QUORVIN_KVR_NET_PPPOE_CONFIG), 0, "KvrNetPPPOEConnect", 1, kNoText, pppoeConnect},
+    {F, "HardDiskFormat_disk", sizeof(QUORVIN_KVR_NET_HARDDISK), 0, "KvrNetHardDiskFormat", 1, kNoText, formatDisk},
+    {F, "ManualCapture_capture", sizeof(QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO), 0, "KvrNetManualCapture", 1, kNoText, manualCapture},
+    {F, "DevPing_ping", sizeof(QUORVIN_KVR_NET_PING_INFO), 0, "KvrNetDevPing", 1, kNoText, ping},
+    {F, "EmailTest_email", sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG), 0, "KvrNetEmailTest", 1, kNoText, emailTest},
 
-    {L, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), refusedWith(0), "KvrNetLogin", 1, kNoText, login},
-    {L, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), refusedWith(0), "KvrNetSetConfig", 1, kNoText, setNetworkConfig},
-    {L, "GetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), refusedWith(0), "KvrNetGetConfig", 1, kNoText, getNetworkConfig},
-    {L, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), refusedWith(0), "KvrNetRealPlay", 1, kNoText, realPlay},
-    {L, "FindFile_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindFile", 1, kNoText, findFileFrom},
-    {L, "FindFile_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindFile", 1, kNoText, findFileTo},
-    {L, "FindNextFile_file", sizeof(QUORVIN_KVR_NET_FILE), refusedWith(0), "KvrNetFindNextFile", 1, kNoText, findNextFile},
-    {L, "FindLog_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindLog", 1, kNoText, findLogFrom},
-    {L, "FindLog_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), refusedWith(0), "KvrNetFindLog", 1, kNoText, findLogTo},
-    {L, "FindNextLog_log", sizeof(QUORVIN_KVR_NET_LOG), refusedWith(0), "KvrNetFindNextLog", 1, kNoText, findNextLog},
+    {L, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0, "KvrNetLogin", 1, kNoText, login},
+    {L, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetSetConfig", 1, kNoText, setNetworkConfig},
+    {L, "GetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetGetConfig", 1, kNoText, getNetworkConfig},
+    {L, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), 0, "KvrNetRealPlay", 1, kNoText, realPlay},
+    {L, "FindFile_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindFile", 1, kNoText, findFileFrom},
+    {L, "FindFile_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindFile", 1, kNoText, findFileTo},
+    {L, "FindNextFile_file", sizeof(QUORVIN_KVR_NET_FILE), 0, "KvrNetFindNextFile", 1, kNoText, findNextFile},
+    {L, "FindLog_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindLog", 1, kNoText, findLogFrom},
+    {L, "FindLog_end", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindLog", 1, kNoText, findLogTo},
+    {L, "FindNextLog_log", sizeof(QUORVIN_KVR_NET_LOG), 0, "KvrNetFindNextLog", 1, kNoText, findNextLog},
 
-    {S, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), refusedWith(-1), "SKC_Login", -1, kNoText, login},
-    {S, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), refusedWith(-1), "SKC_StartPlay", -1, kCameraText, realPlay},
-    {S, "GetMonthRecord_device", sizeof(QUORVIN_DEVICEINFO), refusedWith(0), nullptr, 0, kNoText, monthOf},
-    {S, "GetMonthRecord_deviceWithFittingKey", sizeof(QUORVIN_DEVICEINFO), refusedWith(0), "SKC_CreateDataPipe", 0, kPeerText, monthOfFittingKey},
-    {S, "GetMonthRecord_month", sizeof(QUORVIN_KVR_NET_MONTHRECORDINFO), refusedWith(0), "SKC_DataPipeSend", 1, kNoText, monthInto},
-    {S, "CheckUserAcount_device", sizeof(QUORVIN_DEVICEINFO), refusedWith(0), nullptr, 0, kNoText, checkAccountOf},
-    {S, "CheckUserAcount_deviceWithFittingKey", sizeof(QUORVIN_DEVICEINFO), refusedWith(0), "SKC_CreateDataPipe", 0, kPeerText, checkAccountOfFittingKey},
-    {S, "GetVolume_left", sizeof(long), skipped(1), "SKC_PlayerGetVolume", 1, kNoText, volumeLeft},
-    {S, "GetVolume_right", sizeof(long), skipped(1), "SKC_PlayerGetVolume", 1, kNoText, volumeRight},
+    {S, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), -1, "SKC_Login", -1, kNoText, login},
+    {S, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), -1, "SKC_StartPlay", -1, kCameraText, realPlay},
+    {S, "GetMonthRecord_device", sizeof(QUORVIN_DEVICEINFO), 0, nullptr, 0, kNoText, monthOf},
+    {S, "GetMonthRecord_deviceWithFittingKey", sizeof(QUORVIN_DEVICEINFO), 0, "SKC_CreateDataPipe", 0, kPeerText, monthOfFittingKey},
+    {S, "GetMonthRecord_month", sizeof(QUORVIN_KVR_NET_MONTHRECORDINFO), 0, "SKC_DataPipeSend", 1, kNoText, monthInto},
+    {S, "CheckUserAcount_device", sizeof(QUORVIN_DEVICEINFO), 0, nullptr, 0, kNoText, checkAccountOf},
+    {S, "CheckUserAcount_deviceWithFittingKey", sizeof(QUORVIN_DEVICEINFO), 0, "SKC_CreateDataPipe", 0, kPeerText, checkAccountOfFittingKey},
+    {S, "GetVolume_left", sizeof(long), 0, "SKC_PlayerGetVolume", 1, kNoText, volumeLeft},
+    {S, "GetVolume_right", sizeof(long), 0, "SKC_PlayerGetVolume", 1, kNoText, volumeRight},
 };
 // clang-format on
 
@@ -340,10 +325,8 @@ protected:
 };
 
 TEST_P(HostPointers, ANullPointerIsRefusedBeforeAnyLibraryCall) {
-    EXPECT_EQ(row().call(*plugin, nullptr), row().null.gives);
-    if (row().null.refused) {
-        EXPECT_EQ(libraries().callCount(), 0);
-    }
+    EXPECT_EQ(row().call(*plugin, nullptr), row().nullGives);
+    EXPECT_EQ(libraries().callCount(), 0);
 }
 
 TEST_P(HostPointers, ARecordEndingAtAnUnreadablePageIsUsedWithinIt) {
