@@ -22,27 +22,43 @@ const ConfigCommand* usableRow(const ConfigCatalogue& catalogue, unsigned long c
     return row;
 }
 
-int writeFromCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
-                   long channel, const void* host, uint8_t* record) {
-    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+// The record a write of a shared record starts from: the login's kept copy, else the record
+// the device holds now, so the partner command's values go back as they are. False when there
+// is no copy and the device cannot be read: sending zeros for the partner would wipe it.
+bool startSharedRecord(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                       long channel, const ConfigCaches::Lease& cache, uint8_t* record) {
     const size_t size = row.moves.librarySize;
-    std::memcpy(record, cache.bytes(), size);
+    if (cache.copy() != nullptr) {
+        std::memcpy(record, cache.copy(), size);
+        return true;
+    }
+    std::memset(record, 0, size);
+    unsigned long returned = 0;
+    return catalogue.library.get(login, row.libraryCode, channel, record, size, &returned) != 0;
+}
+
+int writeShared(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                long channel, const void* host, uint8_t* record) {
+    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+    if (!startSharedRecord(catalogue, row, login, channel, cache, record)) {
+        return 0;
+    }
     writeOverLibraryRecord(row.moves, host, record);
-    const int result = catalogue.library.set(login, row.libraryCode, channel, record, size);
+    const int result =
+        catalogue.library.set(login, row.libraryCode, channel, record, row.moves.librarySize);
     if (result != 0) {
-        std::memcpy(cache.bytes(), record, size);
+        cache.keep(record);
     }
     return result;
 }
 
-int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
-                     long channel, void* host, unsigned long* returned, uint8_t* record) {
+int readShared(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login, long channel,
+               void* host, unsigned long* returned, uint8_t* record) {
     ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
-    const size_t size = row.moves.librarySize;
-    const int result =
-        catalogue.library.get(login, row.libraryCode, channel, record, size, returned);
+    const int result = catalogue.library.get(login, row.libraryCode, channel, record,
+                                             row.moves.librarySize, returned);
     if (result != 0) {
-        std::memcpy(cache.bytes(), record, size);
+        cache.keep(record);
         readLibraryRecord(row.moves, record, host);
     }
     return result;
@@ -72,7 +88,7 @@ int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long comm
     // Cleared where the moves leave bytes unset, so nothing of the stack reaches the library.
     alignas(64) uint8_t record[kLargestConfigRecord];
     if (row->start == ConfigStart::Cache) {
-        return writeFromCache(catalogue, *row, login, channel, host, record);
+        return writeShared(catalogue, *row, login, channel, host, record);
     }
     writeLibraryRecord(row->moves, host, record);
     return catalogue.library.set(login, row->libraryCode, channel, record, row->moves.librarySize);
@@ -91,7 +107,7 @@ int readConfig(const ConfigCatalogue& catalogue, long login, unsigned long comma
     alignas(64) uint8_t record[kLargestConfigRecord];
     std::memset(record, 0, row->moves.librarySize);
     if (row->start == ConfigStart::Cache) {
-        return readThroughCache(catalogue, *row, login, channel, host, returned, record);
+        return readShared(catalogue, *row, login, channel, host, returned, record);
     }
     const int result = catalogue.library.get(login, row->libraryCode, channel, record,
                                              row->moves.librarySize, returned);

@@ -19,7 +19,7 @@ enum class ConfigAccess : uint8_t { WriteRead, ReadOnly };
 
 enum class ConfigStart : uint8_t {
     Zeros,      // a cleared library record
-    Cache,      // the cache of the library record, per login handle; replaced on success only
+    Cache,      // the login's kept copy of the library record, else the device's; kept on success
     HostBuffer, // no record: the host's buffer and length go to the library as they are
 };
 

@@ -8,6 +8,13 @@
 #include "legacydev/ptz_codes.h"
 #include "legacydev/quorvin_old_dev.h"
 
+namespace {
+
+// What KvrNetLogin returns when it grants no session.
+constexpr long kLoginRefused = -1;
+
+} // namespace
+
 long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user,
                                          char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
     std::memset(info, 0, sizeof(*info));
@@ -16,6 +23,10 @@ long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, cha
     long login = KvrNetLogin(address, port, user, password, &device);
     readLibraryRecord(kLegacydevLoginMoves, &device, info);
     info->dwDevKind = kOldDeviceKind;
+    // A new session under this number: nothing an earlier one kept is the recorder's now.
+    if (login != kLoginRefused) {
+        legacydevConfigCaches().openLogin(login);
+    }
     return login;
 }
 

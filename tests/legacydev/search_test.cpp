@@ -172,9 +172,13 @@ TEST_F(LegacydevSearch, CodesOutsideTheTableLeaveTheHostsFields) {
 }
 
 TEST_F(LegacydevSearch, NextLogWritesTheRecordOnEveryCallAndNeverItsValue) {
-    KVR_OLD_LOG nothing;
-    std::memset(&nothing, 0, sizeof(nothing));
-    QUORVIN_KVR_NET_LOG host = nextLog(nothing, 0);
+    nextLog(libraryLog(2, 0x2011), 1); // what the library's record held last time
+    // A library that delivers nothing writes nothing: the host gets a cleared record.
+    KvrNetSdkCtl_Reset();
+    KvrNetSdkCtl_QueueResult("KvrNetFindNextLog", 0);
+    QUORVIN_KVR_NET_LOG host;
+    std::memset(&host, 0x77, sizeof(host));
+    EXPECT_EQ(plugin.Quorvin_KvrNetFindNextLog(8, &host), 0);
     QUORVIN_KVR_NET_LOG expected;
     std::memset(&expected, 0x77, sizeof(expected));
     std::memset(&expected.struTime, 0, sizeof(expected.struTime));
