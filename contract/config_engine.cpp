@@ -12,7 +12,7 @@ bool refusesLength(const ConfigCommand& row, unsigned long length) {
 // host says is shorter than the command's.
 const ConfigCommand* usableRow(const ConfigCatalogue& catalogue, unsigned long command,
                                const void* host, unsigned long length, bool writing) {
-    const ConfigCommand* row = findConfigCommand(catalogue, uint32_t(command));
+    const ConfigCommand* row = findConfigCommand(catalogue, command);
     if (row == nullptr || (writing && row->access == ConfigAccess::ReadOnly)) {
         return nullptr;
     }
@@ -66,9 +66,12 @@ int readShared(const ConfigCatalogue& catalogue, const ConfigCommand& row, long 
 
 } // namespace
 
-const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode) {
+const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, unsigned long hostCode) {
     const ConfigCommands& commands = catalogue.commands;
-    const uint32_t at = hostCode - commands.lowestCode; // codes below the lowest wrap past the span
+    if (uint32_t(hostCode) != hostCode) {
+        return nullptr; // a wider long: no code of 32 bits
+    }
+    const uint32_t at = uint32_t(hostCode) - commands.lowestCode; // below the lowest wraps past
     if (at >= commands.codeSpan || commands.rowAfter[at] == 0) {
         return nullptr;
     }

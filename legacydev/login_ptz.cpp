@@ -41,8 +41,8 @@ int CQuorvinOldDev::Quorvin_KvrNetLogout(long login, int) {
 
 int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command,
                                                           int stop, unsigned long speed) {
-    uint32_t code = 0;
-    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+    unsigned long code = 0;
+    if (!libraryPtzCode(command, &code)) {
         return 0;
     }
     return KvrNetRealPTZControlWithSpeed(realPlay, code, stop, speed);
@@ -50,8 +50,8 @@ int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigne
 
 int CQuorvinOldDev::Quorvin_KvrNetRealPTZPreset(long realPlay, unsigned long command,
                                                 unsigned long preset) {
-    uint32_t code = 0;
-    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+    unsigned long code = 0;
+    if (!libraryPtzCode(command, &code)) {
         return 0;
     }
     return KvrNetRealPTZPreset(realPlay, code, preset);
