@@ -71,7 +71,8 @@ const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, unsigne
     if (uint32_t(hostCode) != hostCode) {
         return nullptr; // a wider long: no code of 32 bits
     }
-    const uint32_t at = uint32_t(hostCode) - commands.lowestCode; // below the lowest wraps past
+    // Codes below the lowest wrap past the span.
+    const uint32_t at = uint32_t(hostCode) - commands.lowestCode;
     if (at >= commands.codeSpan || commands.rowAfter[at] == 0) {
         return nullptr;
     }
