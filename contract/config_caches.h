@@ -1,10 +1,15 @@
-// The caches of library configuration records that several host commands share: one set per
-// login handle, since each handle is a session with its own recorder.
+// The kept copies of library configuration records that several host commands share: one set
+// per live login, since each login is a session with its own recorder.
 //
-// A handle's caches are created zero-filled, all at once, on its first use, and live until it
-// logs out. Every call that uses them holds the handle's lock from reading the cache to storing
-// the record back, library call included, so two threads writing partner commands never send a
-// record torn between them. No notification path takes these locks.
+// Only a handle that a login returned keeps copies, from that login (which drops anything an
+// earlier session under the same number left) until its logout or the library's clean-up, so
+// memory grows with live logins and never with the handles a host makes up. A copy exists only
+// once its record was read or written on that login; without one a write starts from the device.
+//
+// Every call that uses a record holds its login's lock (one shared lock for handles without
+// copies) from taking the copy to keeping the record, library calls included, so two threads
+// writing partner commands never send a record torn between them. No notification path takes
+// these locks.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +20,8 @@
 #include <vector>
 
 class ConfigCaches {
-    struct Handle;
+    struct Slot;
+    struct Login;
 
 public:
     struct Record {
@@ -23,32 +29,39 @@ public:
         size_t size;
     };
 
-    // The library records every handle keeps a cache of.
+    // The library records every live login keeps a copy of.
     ConfigCaches(const Record* records, size_t count);
 
-    // One library record's cache, held locked for as long as the lease lives.
+    // One library record of one handle, held locked for as long as the lease lives.
     class Lease {
     public:
         Lease(ConfigCaches& caches, long login, uint32_t libraryCode);
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
 
-        // Null when the caches keep no record of this library command.
-        uint8_t* bytes() const { return bytes_; }
+        // The kept copy, or null: the handle is no live login, the record is not one the caches
+        // keep, or it was not read or written on this login yet.
+        const uint8_t* copy() const;
+        // The record just read or written becomes the copy, when the handle is a live login.
+        void keep(const uint8_t* record);
 
     private:
-        std::shared_ptr<Handle> handle_;
+        Slot* slot_; // null when nothing is kept for this handle and record
+        std::shared_ptr<Login> login_;
         std::unique_lock<std::mutex> lock_;
-        uint8_t* bytes_;
     };
 
+    // A login the library granted: it starts with no copies.
+    void openLogin(long login);
     void dropLogin(long login);
     void dropAll();
+    size_t liveLogins();
 
 private:
-    std::shared_ptr<Handle> handleOf(long login);
+    std::shared_ptr<Login> loginOf(long login);
 
     std::vector<Record> records_;
-    std::mutex mutex_; // guards handles_ only
-    std::map<long, std::shared_ptr<Handle>> handles_;
+    std::mutex mutex_; // guards logins_ only
+    std::map<long, std::shared_ptr<Login>> logins_;
+    std::mutex unlisted_; // serialises the calls on handles that keep no copies
 };

@@ -12,7 +12,7 @@ bool refusesLength(const ConfigCommand& row, unsigned long length) {
 // host says is shorter than the command's.
 const ConfigCommand* usableRow(const ConfigCatalogue& catalogue, unsigned long command,
                                const void* host, unsigned long length, bool writing) {
-    const ConfigCommand* row = findConfigCommand(catalogue, uint32_t(command));
+    const ConfigCommand* row = findConfigCommand(catalogue, command);
     if (row == nullptr || (writing && row->access == ConfigAccess::ReadOnly)) {
         return nullptr;
     }
@@ -22,27 +22,43 @@ const ConfigCommand* usableRow(const ConfigCatalogue& catalogue, unsigned long c
     return row;
 }
 
-int writeFromCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
-                   long channel, const void* host, uint8_t* record) {
-    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+// The record a write of a shared record starts from: the login's kept copy, else the record
+// the device holds now, so the partner command's values go back as they are. False when there
+// is no copy and the device cannot be read: sending zeros for the partner would wipe it.
+bool startSharedRecord(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                       long channel, const ConfigCaches::Lease& cache, uint8_t* record) {
     const size_t size = row.moves.librarySize;
-    std::memcpy(record, cache.bytes(), size);
+    if (cache.copy() != nullptr) {
+        std::memcpy(record, cache.copy(), size);
+        return true;
+    }
+    std::memset(record, 0, size);
+    unsigned long returned = 0;
+    return catalogue.library.get(login, row.libraryCode, channel, record, size, &returned) != 0;
+}
+
+int writeShared(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
+                long channel, const void* host, uint8_t* record) {
+    ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
+    if (!startSharedRecord(catalogue, row, login, channel, cache, record)) {
+        return 0;
+    }
     writeOverLibraryRecord(row.moves, host, record);
-    const int result = catalogue.library.set(login, row.libraryCode, channel, record, size);
+    const int result =
+        catalogue.library.set(login, row.libraryCode, channel, record, row.moves.librarySize);
     if (result != 0) {
-        std::memcpy(cache.bytes(), record, size);
+        cache.keep(record);
     }
     return result;
 }
 
-int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login,
-                     long channel, void* host, unsigned long* returned, uint8_t* record) {
+int readShared(const ConfigCatalogue& catalogue, const ConfigCommand& row, long login, long channel,
+               void* host, unsigned long* returned, uint8_t* record) {
     ConfigCaches::Lease cache(*catalogue.caches, login, row.libraryCode);
-    const size_t size = row.moves.librarySize;
-    const int result =
-        catalogue.library.get(login, row.libraryCode, channel, record, size, returned);
+    const int result = catalogue.library.get(login, row.libraryCode, channel, record,
+                                             row.moves.librarySize, returned);
     if (result != 0) {
-        std::memcpy(cache.bytes(), record, size);
+        cache.keep(record);
         readLibraryRecord(row.moves, record, host);
     }
     return result;
@@ -50,9 +66,13 @@ int readThroughCache(const ConfigCatalogue& catalogue, const ConfigCommand& row,
 
 } // namespace
 
-const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode) {
+const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, unsigned long hostCode) {
     const ConfigCommands& commands = catalogue.commands;
-    const uint32_t at = hostCode - commands.lowestCode; // codes below the lowest wrap past the span
+    if (uint32_t(hostCode) != hostCode) {
+        return nullptr; // a wider long: no code of 32 bits
+    }
+    // Codes below the lowest wrap past the span.
+    const uint32_t at = uint32_t(hostCode) - commands.lowestCode;
     if (at >= commands.codeSpan || commands.rowAfter[at] == 0) {
         return nullptr;
     }
@@ -72,7 +92,7 @@ int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long comm
     // Cleared where the moves leave bytes unset, so nothing of the stack reaches the library.
     alignas(64) uint8_t record[kLargestConfigRecord];
     if (row->start == ConfigStart::Cache) {
-        return writeFromCache(catalogue, *row, login, channel, host, record);
+        return writeShared(catalogue, *row, login, channel, host, record);
     }
     writeLibraryRecord(row->moves, host, record);
     return catalogue.library.set(login, row->libraryCode, channel, record, row->moves.librarySize);
@@ -91,7 +111,7 @@ int readConfig(const ConfigCatalogue& catalogue, long login, unsigned long comma
     alignas(64) uint8_t record[kLargestConfigRecord];
     std::memset(record, 0, row->moves.librarySize);
     if (row->start == ConfigStart::Cache) {
-        return readThroughCache(catalogue, *row, login, channel, host, returned, record);
+        return readShared(catalogue, *row, login, channel, host, returned, record);
     }
     const int result = catalogue.library.get(login, row->libraryCode, channel, record,
                                              row->moves.librarySize, returned);

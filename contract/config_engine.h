@@ -19,7 +19,7 @@ enum class ConfigAccess : uint8_t { WriteRead, ReadOnly };
 
 enum class ConfigStart : uint8_t {
     Zeros,      // a cleared library record
-    Cache,      // the cache of the library record, per login handle; replaced on success only
+    Cache,      // the login's kept copy of the library record, else the device's; kept on success
     HostBuffer, // no record: the host's buffer and length go to the library as they are
 };
 
@@ -110,8 +110,9 @@ struct ConfigCatalogue {
     ConfigCaches* caches; // where rows that start from a cache find it; null when none does
 };
 
-// The row of a host command, or null when the plug-in does not support it.
-const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, uint32_t hostCode);
+// The row of a host command, or null when the plug-in does not support it. The whole value is
+// the code: where long is wider, no value above 32 bits names a command.
+const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, unsigned long hostCode);
 
 int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,
                 const void* host, unsigned long length);

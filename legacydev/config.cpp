@@ -1,6 +1,6 @@
 // Configuration: the command table translates each host record to the library's and back. Two
-// library records hold the values of two host commands each; their caches, kept per login
-// handle, carry what the partner command last read or wrote.
+// library records hold the values of two host commands each; a live login keeps a copy of each,
+// and a write without one reads the device first, so the partner's values go back unchanged.
 #include "contract/config_engine.h"
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/config_caches.h"

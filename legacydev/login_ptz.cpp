@@ -8,6 +8,13 @@
 #include "legacydev/ptz_codes.h"
 #include "legacydev/quorvin_old_dev.h"
 
+namespace {
+
+// What KvrNetLogin returns when it grants no session.
+constexpr long kLoginRefused = -1;
+
+} // namespace
+
 long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, char* user,
                                          char* password, QUORVIN_KVR_NET_DEVICE_INFO* info) {
     if (info == nullptr) {
@@ -19,6 +26,10 @@ long CQuorvinOldDev::Quorvin_KvrNetLogin(char* address, unsigned short port, cha
     long login = KvrNetLogin(address, port, user, password, &device);
     readLibraryRecord(kLegacydevLoginMoves, &device, info);
     info->dwDevKind = kOldDeviceKind;
+    // A new session under this number: nothing an earlier one kept is the recorder's now.
+    if (login != kLoginRefused) {
+        legacydevConfigCaches().openLogin(login);
+    }
     return login;
 }
 
@@ -33,8 +44,8 @@ int CQuorvinOldDev::Quorvin_KvrNetLogout(long login, int) {
 
 int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command,
                                                           int stop, unsigned long speed) {
-    uint32_t code = 0;
-    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+    unsigned long code = 0;
+    if (!libraryPtzCode(command, &code)) {
         return 0;
     }
     return KvrNetRealPTZControlWithSpeed(realPlay, code, stop, speed);
@@ -42,8 +53,8 @@ int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigne
 
 int CQuorvinOldDev::Quorvin_KvrNetRealPTZPreset(long realPlay, unsigned long command,
                                                 unsigned long preset) {
-    uint32_t code = 0;
-    if (!libraryPtzCode(static_cast<uint32_t>(command), &code)) {
+    unsigned long code = 0;
+    if (!libraryPtzCode(command, &code)) {
         return 0;
     }
     return KvrNetRealPTZPreset(realPlay, code, preset);

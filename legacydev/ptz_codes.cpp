@@ -16,7 +16,7 @@ const PtzCodeRange kLegacydevPtzCodes[8] = {
     {19, 35, kNone, 0},   //
 };
 
-bool libraryPtzCode(uint32_t hostCode, uint32_t* libraryCode) {
+bool libraryPtzCode(unsigned long hostCode, unsigned long* libraryCode) {
     for (const PtzCodeRange& range : kLegacydevPtzCodes) {
         if (hostCode >= range.firstHost && hostCode <= range.lastHost) {
             *libraryCode = range.firstLibrary + (hostCode - range.firstHost);

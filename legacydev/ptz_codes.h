@@ -15,5 +15,6 @@ struct PtzCodeRange {
 
 extern const PtzCodeRange kLegacydevPtzCodes[8];
 
-// False when the host's code has no library code.
-bool libraryPtzCode(uint32_t hostCode, uint32_t* libraryCode);
+// False when the host's code has no library code. The whole value is the code: where long is
+// wider, a value above 32 bits is in no row and goes unchanged.
+bool libraryPtzCode(unsigned long hostCode, unsigned long* libraryCode);

@@ -41,8 +41,7 @@ long CQuorvinOldDev::Quorvin_KvrNetFindLog(long login, unsigned long type,
         return 0;
     }
     LibraryTimeRange<KVR_OLD_TIME> range(kLegacydevSearchTimeMoves, *start, *end);
-    return KvrNetFindLog(login, librarySearchType(static_cast<uint32_t>(type)), &range.from,
-                         &range.to);
+    return KvrNetFindLog(login, librarySearchType(type), &range.from, &range.to);
 }
 
 // The host record is written on every call, from a cleared record when nothing came: the host

@@ -74,7 +74,7 @@ const LogMinorRow kLegacydevLogMinors[38] = {
     {32, 0x2053, 1, 6},  {32, 0x2054, 1, 7}, // filed under the host's major 1
 };
 
-uint32_t librarySearchType(uint32_t hostType) {
+unsigned long librarySearchType(unsigned long hostType) {
     for (const LogSearchType& type : kLegacydevLogSearchTypes) {
         if (type.host == hostType) {
             return type.library;

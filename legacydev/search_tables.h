@@ -18,12 +18,13 @@ extern const MoveTable kLegacydevFileMoves;
 extern const MoveTable kLegacydevLogMoves;
 
 // The search type of a log search, host code to library code; codes of no row pass unchanged.
+// The whole value is the code: where long is wider, a value above 32 bits is in no row.
 struct LogSearchType {
     uint32_t host;
     uint32_t library;
 };
 extern const LogSearchType kLegacydevLogSearchTypes[7];
-uint32_t librarySearchType(uint32_t hostType);
+unsigned long librarySearchType(unsigned long hostType);
 
 // A found log's codes. A library major of a row sets the host major; its minor, when a minor
 // row names it, sets the host minor (and, for two of them, the host major too).

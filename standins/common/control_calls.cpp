@@ -197,3 +197,15 @@ int controlRaiseAlarm(Library& library, long login, int type, int channel, unsig
 int controlWaitDelivered(Library& library, unsigned int timeoutMs) {
     return library.notifier.waitDelivered(std::chrono::milliseconds(timeoutMs));
 }
+
+int controlHoldNextCall(Library& library, const char* function, unsigned int timeoutMs) {
+    if (function == nullptr || !library.hasFunction(function)) {
+        return 0;
+    }
+    library.hold.arm(function, std::chrono::milliseconds(timeoutMs));
+    return 1;
+}
+
+int controlWaitHeld(Library& library, unsigned int timeoutMs) {
+    return library.hold.waitHeld(std::chrono::milliseconds(timeoutMs)) ? 1 : 0;
+}

@@ -84,6 +84,7 @@ bool Library::hasFunction(const std::string& function) const {
 }
 
 void Library::reset() {
+    hold.release();
     notifier.cancel();
     log.clear();
     script.clear();
@@ -116,7 +117,9 @@ Answer beginCall(Library& library, CallRecord call, size_t* index) {
     if (index != nullptr) {
         *index = logged;
     }
-    return library.script.take(function);
+    Answer answer = library.script.take(function);
+    library.hold.pass(function);
+    return answer;
 }
 
 int64_t defaultAnswer(Library& library, const char* function, bool returnsHandle) {

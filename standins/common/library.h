@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/common/call_hold.h"
 #include "standins/common/call_log.h"
 #include "standins/common/device.h"
 #include "standins/common/notifier.h"
@@ -23,6 +24,7 @@ public:
     Script script;
     Notifier notifier;
     Device device;
+    CallHold hold;
 
     bool hasFunction(const std::string& function) const;
     // Log, script and world back to how the library started; queued notifications dropped.
@@ -40,7 +42,7 @@ private:
 Library& standinLibrary();
 
 // Appends the call to the log and returns what the script says about it; `index`, when given,
-// receives where the call stands in the log.
+// receives where the call stands in the log. A call the hold is armed for waits here.
 Answer beginCall(Library& library, CallRecord call, size_t* index = nullptr);
 
 // The answer of a call the script says nothing about and the world does not simulate: the

@@ -1,10 +1,14 @@
-// The two library records that pairs of host commands share: each login keeps the last copy it
-// read or wrote, so writing one command of a pair sends its partner's values unchanged.
+// The two library records that pairs of host commands share: a live login keeps the last copy it
+// read or wrote, and a write without a copy reads the device first, so writing one command of a
+// pair sends its partner's values unchanged and never zeros in their place.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstring>
+#include <memory>
 #include <thread>
 
+#include "contract/config_records.h"
+#include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/config_expected.h"
 #include "tests/legacydev/config_patterns.h"
@@ -18,6 +22,8 @@ using legacy_config::expectedWrite;
 
 constexpr long kLoginA = 11;
 constexpr long kLoginB = 12;
+constexpr long kMadeUpHandle = 77;
+constexpr long kLoginRefused = -1;
 
 // One command of a shared record and its partner.
 struct Pair {
@@ -26,6 +32,26 @@ struct Pair {
 };
 
 const Pair kPairs[] = {{0x1008, 0x1009}, {0x1009, 0x1008}, {0x1012, 0x1013}, {0x1013, 0x1012}};
+
+// A login through the plug-in, the library scripted to answer `handle`.
+long logIn(CQuorvinOldDev& plugin, long handle) {
+    KvrNetSdkCtl_QueueResult("KvrNetLogin", handle);
+    QUORVIN_KVR_NET_DEVICE_INFO info;
+    char address[] = "192.0.2.40";
+    char user[] = "admin";
+    char password[] = "secret";
+    return plugin.Quorvin_KvrNetLogin(address, 5000, user, password, &info);
+}
+
+// What the device answers the next read of its record with.
+void deviceHolds(const Bytes& library, int result = 1) {
+    KvrNetSdkCtl_QueueResult("KvrNetGetConfig", result);
+    KvrNetSdkCtl_QueueOutBytes("KvrNetGetConfig", 3, library.data(), library.size());
+}
+
+int deviceReads() {
+    return KvrNetSdkCtl_CountCalls("KvrNetGetConfig");
+}
 
 // Writes `host` as `command` with the library answering `result`; the record sent.
 Bytes write(CQuorvinOldDev& plugin, long login, uint32_t command, const Bytes& host, int result,
@@ -59,12 +85,19 @@ Bytes hostRecord(uint32_t command, size_t seed) {
     return distinctPattern(commandRow(command).extent, seed);
 }
 
+Bytes libraryRecord(uint32_t command, size_t seed) {
+    return distinctPattern(commandRow(command).librarySize, seed);
+}
+
+// A fresh log and script, for each case of a table.
+void restartLibrary() {
+    kKvrNet.reset();
+    KvrNetSdkCtl_SetResult("KvrNetLogout", 1);
+}
+
 class LegacydevConfigCache : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kKvrNet.reset();
-        KvrNetSdkCtl_SetResult("KvrNetLogout", 1);
-    }
+    void SetUp() override { restartLibrary(); }
 };
 
 } // namespace
@@ -72,9 +105,10 @@ protected:
 TEST_F(LegacydevConfigCache, AWriteStartsFromTheRecordReadAndAFailedWriteKeepsIt) {
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(commandName(pair.first) + " read, then its partner written");
+        restartLibrary();
         CQuorvinOldDev plugin;
-        const size_t size = commandRow(pair.first).librarySize;
-        const Bytes library = distinctPattern(size, 40);
+        logIn(plugin, kLoginA);
+        const Bytes library = libraryRecord(pair.first, 40);
         read(plugin, kLoginA, pair.first, library, 1);
 
         const Bytes partner = hostRecord(pair.partner, 1);
@@ -84,34 +118,126 @@ TEST_F(LegacydevConfigCache, AWriteStartsFromTheRecordReadAndAFailedWriteKeepsIt
         EXPECT_EQ(write(plugin, kLoginA, pair.first, first, 1),
                   expectedWrite(commandRow(pair.first), first, library))
             << "the failed write left the record read";
+        EXPECT_EQ(deviceReads(), 1) << "the copy serves both writes";
     }
 }
 
-TEST_F(LegacydevConfigCache, AWriteStartsFromTheRecordLastWritten) {
+// The measured fault: a write without a copy sent zeros for the partner's values.
+TEST_F(LegacydevConfigCache, AWriteWithoutACopyStartsFromTheDeviceThenFromWhatItWrote) {
     for (const Pair& pair : kPairs) {
-        SCOPED_TRACE(commandName(pair.first) + " written, then its partner");
+        SCOPED_TRACE(commandName(pair.first) + " written first, then its partner");
+        restartLibrary();
         CQuorvinOldDev plugin;
+        logIn(plugin, kLoginA);
         const CommandRow& row = commandRow(pair.first);
-        const Bytes zeros(row.librarySize, 0);
+        const Bytes device = libraryRecord(pair.first, 30);
+        deviceHolds(device);
         const Bytes first = hostRecord(pair.first, 3);
-        const Bytes sent = write(plugin, kLoginA, pair.first, first, 1);
-        EXPECT_EQ(sent, expectedWrite(row, first, zeros)) << "nothing cached yet";
+        const int callsBefore = KvrNetSdkCtl_CallCount();
+        const Bytes sent = write(plugin, kLoginA, pair.first, first, 1, 4);
+        EXPECT_EQ(sent, expectedWrite(row, first, device));
+
+        // One read of the same record, handle and channel, then the write.
+        ASSERT_EQ(KvrNetSdkCtl_CallCount(), callsBefore + 2);
+        const int fetched = KvrNetSdkCtl_FindLastCall("KvrNetGetConfig");
+        EXPECT_EQ(fetched + 1, KvrNetSdkCtl_FindLastCall("KvrNetSetConfig"));
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 0), kLoginA);
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 1), row.library);
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 2), 4);
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 4), long(row.librarySize));
 
         const Bytes partner = hostRecord(pair.partner, 4);
         EXPECT_EQ(write(plugin, kLoginA, pair.partner, partner, 1, 2),
                   expectedWrite(commandRow(pair.partner), partner, sent))
-            << "channels of one login share the record";
+            << "channels of one login share the copy";
+        EXPECT_EQ(deviceReads(), 1);
     }
 }
 
-TEST_F(LegacydevConfigCache, AFailedReadChangesNeitherTheHostRecordNorTheCache) {
+TEST_F(LegacydevConfigCache, AWriteWhoseDeviceReadFailsIsRefused) {
+    const struct {
+        const char* name;
+        bool loggedIn;
+        long handle;
+    } handles[] = {{"a live login without a copy", true, kLoginA},
+                   {"a handle no login returned", false, kMadeUpHandle}};
+    for (const auto& h : handles) {
+        for (const Pair& pair : kPairs) {
+            SCOPED_TRACE(std::string(h.name) + ", " + commandName(pair.first));
+            restartLibrary();
+            CQuorvinOldDev plugin;
+            if (h.loggedIn) {
+                logIn(plugin, h.handle);
+            }
+            deviceHolds(libraryRecord(pair.first, 50), 0);
+            KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+            Bytes host = hostRecord(pair.first, 5);
+            EXPECT_EQ(plugin.Quorvin_KvrNetSetConfig(h.handle, pair.first, 1, host.data(), 0), 0);
+            EXPECT_EQ(deviceReads(), 1);
+            EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetSetConfig"), 0);
+
+            const Bytes device = libraryRecord(pair.first, 60);
+            deviceHolds(device);
+            EXPECT_EQ(write(plugin, h.handle, pair.first, host, 1),
+                      expectedWrite(commandRow(pair.first), host, device))
+                << "the failed read kept nothing";
+        }
+    }
+}
+
+// As measured: handle 2 read the network record, handle 1 wrote PPPoE, and the recorder lost
+// its address, gateway and port.
+TEST_F(LegacydevConfigCache, WritingPppoeOnOneLoginKeepsTheNetworkSettingsReadOnAnother) {
+    CQuorvinOldDev plugin;
+    char address[] = "192.168.20.30";
+    char user[] = "admin";
+    char password[] = "old-test-pass";
+    QUORVIN_KVR_NET_DEVICE_INFO info;
+    const long one = plugin.Quorvin_KvrNetLogin(address, 5000, user, password, &info);
+    const long two = plugin.Quorvin_KvrNetLogin(address, 5000, user, password, &info);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(two, 0);
+    ASSERT_NE(one, two);
+    Bytes before(324, 0);
+    unsigned long returned = 0;
+    ASSERT_EQ(KvrNetGetConfig(one, 0x1008, 0, before.data(), 324, &returned), 1);
+
+    QUORVIN_KVR_NET_NETWORK_CONFIG network;
+    std::memset(&network, 0, sizeof(network));
+    ASSERT_EQ(plugin.Quorvin_KvrNetGetConfig(two, 0x1008, 0, &network, 0, &returned), 1);
+    EXPECT_STREQ(network.szCfg8, "192.168.20.30");
+
+    QUORVIN_KVR_NET_PPPOE_CONFIG pppoe;
+    std::memset(&pppoe, 0, sizeof(pppoe));
+    std::strcpy(pppoe.szCfg0, "new-user");
+    std::strcpy(pppoe.szCfg32, "new-service");
+    std::strcpy(pppoe.szCfg64, "100.64.0.9");
+    pppoe.dwCfg80 = 1;
+    const int callsBefore = KvrNetSdkCtl_CallCount();
+    ASSERT_EQ(plugin.Quorvin_KvrNetSetConfig(one, 0x1009, 0, &pppoe, 0), 1);
+    ASSERT_EQ(KvrNetSdkCtl_CallCount(), callsBefore + 2);
+    EXPECT_STREQ(KvrNetSdkCtl_CallName(callsBefore), "KvrNetGetConfig");
+    EXPECT_STREQ(KvrNetSdkCtl_CallName(callsBefore + 1), "KvrNetSetConfig");
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(callsBefore, 0), one);
+
+    QUORVIN_KVR_NET_NETWORK_CONFIG after;
+    std::memset(&after, 0xEE, sizeof(after));
+    ASSERT_EQ(plugin.Quorvin_KvrNetGetConfig(two, 0x1008, 0, &after, 0, &returned), 1);
+    EXPECT_EQ(bytesOf(after), bytesOf(network)) << "address, gateway and port as they were";
+    Bytes stored(324, 0);
+    ASSERT_EQ(KvrNetGetConfig(one, 0x1008, 0, stored.data(), 324, &returned), 1);
+    EXPECT_EQ(stored, expectedWrite(commandRow(0x1009), bytesOf(pppoe), before))
+        << "only the PPPoE values changed on the recorder";
+}
+
+TEST_F(LegacydevConfigCache, AFailedReadChangesNeitherTheHostRecordNorTheCopy) {
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(commandName(pair.first));
         CQuorvinOldDev plugin;
-        const size_t size = commandRow(pair.first).librarySize;
-        const Bytes good = distinctPattern(size, 60);
+        logIn(plugin, kLoginA);
+        const Bytes good = libraryRecord(pair.first, 60);
         read(plugin, kLoginA, pair.first, good, 1);
-        EXPECT_EQ(read(plugin, kLoginA, pair.first, distinctPattern(size, 90), 0),
+        EXPECT_EQ(read(plugin, kLoginA, pair.first, libraryRecord(pair.first, 90), 0),
                   callerPattern(commandRow(pair.first).extent));
 
         const Bytes partner = hostRecord(pair.partner, 5);
@@ -120,49 +246,140 @@ TEST_F(LegacydevConfigCache, AFailedReadChangesNeitherTheHostRecordNorTheCache) 
     }
 }
 
-TEST_F(LegacydevConfigCache, EachLoginKeepsItsOwnRecordsUntilItLogsOut) {
+TEST_F(LegacydevConfigCache, EachLoginKeepsItsOwnCopiesUntilItLogsOut) {
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(commandName(pair.first) + " on login A, its partner on B");
         CQuorvinOldDev plugin;
+        logIn(plugin, kLoginA);
+        logIn(plugin, kLoginB);
         const CommandRow& partnerRow = commandRow(pair.partner);
-        const Bytes zeros(partnerRow.librarySize, 0);
-        const Bytes libraryA = distinctPattern(zeros.size(), 70);
+        const Bytes libraryA = libraryRecord(pair.first, 70);
         read(plugin, kLoginA, pair.first, libraryA, 1);
 
         const Bytes partner = hostRecord(pair.partner, 6);
+        const Bytes deviceB = libraryRecord(pair.first, 80);
+        deviceHolds(deviceB);
         const Bytes sentB = write(plugin, kLoginB, pair.partner, partner, 1);
-        EXPECT_EQ(sentB, expectedWrite(partnerRow, partner, zeros)) << "none of A's values";
+        EXPECT_EQ(sentB, expectedWrite(partnerRow, partner, deviceB)) << "none of A's values";
         EXPECT_EQ(write(plugin, kLoginA, pair.partner, partner, 1),
                   expectedWrite(partnerRow, partner, libraryA));
 
         EXPECT_EQ(plugin.Quorvin_KvrNetLogout(kLoginA, 0), 1);
+        const Bytes device = libraryRecord(pair.first, 85);
+        deviceHolds(device);
         EXPECT_EQ(write(plugin, kLoginA, pair.partner, partner, 1),
-                  expectedWrite(partnerRow, partner, zeros))
-            << "after logout the login starts from zeros";
+                  expectedWrite(partnerRow, partner, device))
+            << "after logout the handle starts from the device";
         const Bytes first = hostRecord(pair.first, 7);
         EXPECT_EQ(write(plugin, kLoginB, pair.first, first, 1),
                   expectedWrite(commandRow(pair.first), first, sentB))
-            << "B's record outlives A's logout";
+            << "B's copy outlives A's logout";
     }
+}
+
+TEST_F(LegacydevConfigCache, ARefusedLogoutKeepsTheCopies) {
+    for (const Pair& pair : kPairs) {
+        SCOPED_TRACE(commandName(pair.first));
+        restartLibrary();
+        CQuorvinOldDev plugin;
+        logIn(plugin, kLoginA);
+        const Bytes library = libraryRecord(pair.first, 20);
+        read(plugin, kLoginA, pair.first, library, 1);
+        KvrNetSdkCtl_QueueResult("KvrNetLogout", 0);
+        EXPECT_EQ(plugin.Quorvin_KvrNetLogout(kLoginA, 0), 0);
+
+        const Bytes partner = hostRecord(pair.partner, 8);
+        EXPECT_EQ(write(plugin, kLoginA, pair.partner, partner, 1),
+                  expectedWrite(commandRow(pair.partner), partner, library));
+        EXPECT_EQ(deviceReads(), 1) << "the session goes on, and so does its copy";
+    }
+}
+
+// A copy lives from the login that returned its handle to that login's end; a handle in any
+// other state reads the device before each write, and its reads keep nothing.
+TEST_F(LegacydevConfigCache, AHandleWithoutALiveLoginKeepsNoCopy) {
+    enum class End { None, Logout, CleanUp, Destruction, LoginAgain };
+    const struct {
+        const char* name;
+        long loginResult; // 0: no login
+        End end;
+    } cases[] = {
+        {"a handle no login returned", 0, End::None},
+        {"the value of a refused login", kLoginRefused, End::None},
+        {"a login that logged out", kLoginA, End::Logout},
+        {"a login ended by clean-up", kLoginA, End::CleanUp},
+        {"a login of a destroyed object", kLoginA, End::Destruction},
+        {"a handle a new login returned again", kLoginA, End::LoginAgain},
+    };
+    for (const auto& c : cases) {
+        for (const Pair& pair : kPairs) {
+            SCOPED_TRACE(std::string(c.name) + ", " + commandName(pair.first));
+            restartLibrary();
+            auto plugin = std::make_unique<CQuorvinOldDev>();
+            const long handle = c.loginResult == 0 ? kMadeUpHandle : logIn(*plugin, c.loginResult);
+            read(*plugin, handle, pair.first, libraryRecord(pair.first, 10), 1);
+            if (c.end == End::Logout) {
+                EXPECT_EQ(plugin->Quorvin_KvrNetLogout(handle, 0), 1);
+            } else if (c.end == End::CleanUp) {
+                plugin->Quorvin_KvrCleanUp();
+            } else if (c.end == End::Destruction) {
+                plugin.reset();
+                plugin = std::make_unique<CQuorvinOldDev>();
+            } else if (c.end == End::LoginAgain) {
+                EXPECT_EQ(logIn(*plugin, handle), handle);
+            }
+            if (c.end != End::LoginAgain) {
+                read(*plugin, handle, pair.first, libraryRecord(pair.first, 20), 1);
+            }
+
+            const Bytes device = libraryRecord(pair.first, 30);
+            deviceHolds(device);
+            const Bytes partner = hostRecord(pair.partner, 9);
+            EXPECT_EQ(write(*plugin, handle, pair.partner, partner, 1),
+                      expectedWrite(commandRow(pair.partner), partner, device));
+            deviceHolds(device);
+            write(*plugin, handle, pair.partner, partner, 1);
+            EXPECT_EQ(deviceReads(), c.end == End::LoginAgain ? 2 : 4)
+                << "a write kept nothing either, except on a new login";
+        }
+    }
+}
+
+TEST_F(LegacydevConfigCache, TheTwoSharedRecordsOfALoginAreKeptApart) {
+    CQuorvinOldDev plugin;
+    logIn(plugin, kLoginA);
+    const Bytes network = libraryRecord(0x1008, 10);
+    const Bytes small = libraryRecord(0x1012, 20);
+    read(plugin, kLoginA, 0x1008, network, 1);
+    read(plugin, kLoginA, 0x1012, small, 1);
+
+    const Bytes pppoe = hostRecord(0x1009, 1);
+    EXPECT_EQ(write(plugin, kLoginA, 0x1009, pppoe, 1),
+              expectedWrite(commandRow(0x1009), pppoe, network));
+    const Bytes choices = hostRecord(0x1013, 2);
+    EXPECT_EQ(write(plugin, kLoginA, 0x1013, choices, 1),
+              expectedWrite(commandRow(0x1013), choices, small));
+    EXPECT_EQ(deviceReads(), 2);
 }
 
 TEST_F(LegacydevConfigCache, ByteZeroOf1013TakesOnlyZeroToTwo) {
     struct ChoiceCase {
         uint8_t value;
-        uint8_t sent; // with 1 cached
+        uint8_t sent; // with 1 kept
     };
     const ChoiceCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 1}};
-    Bytes cached(8, 0);
-    cached[0] = 1;
+    Bytes kept(8, 0);
+    kept[0] = 1;
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE("byCfg0 " + std::to_string(c.value));
         CQuorvinOldDev plugin;
-        read(plugin, kLoginA, 0x1013, cached, 1);
+        logIn(plugin, kLoginA);
+        read(plugin, kLoginA, 0x1013, kept, 1);
         const Bytes sent = write(plugin, kLoginA, 0x1013, {c.value, 0x21, 0x22, 0x23}, 1);
         EXPECT_EQ(sent, Bytes({c.sent, 0x21, 0x22, 0, 0, 0, 0, 0}));
         EXPECT_EQ(write(plugin, kLoginA, 0x1012, {0x31, 0, 0, 0, 0x32, 0, 0, 0}, 1),
                   Bytes({c.sent, 0x21, 0x22, 0, 0x31, 0x32, 0, 0}))
-            << "the cache holds what was sent";
+            << "the copy holds what was sent";
 
         Bytes library(8, 0);
         library[0] = c.value;
@@ -171,46 +388,32 @@ TEST_F(LegacydevConfigCache, ByteZeroOf1013TakesOnlyZeroToTwo) {
     }
 }
 
-// Two threads write the two commands of the small shared record on one login at once: every
-// record sent holds whole values of both commands, never parts of two.
-TEST_F(LegacydevConfigCache, ConcurrentWritesOfTheSmallRecordSendWholeValues) {
-    constexpr int kWrites = 3000;
-    const Bytes values1012[2] = {{0x11, 0, 0, 0, 0x22, 0, 0, 0}, {0x33, 0, 0, 0, 0x44, 0, 0, 0}};
-    const Bytes values1013[2] = {{0, 0x55, 0x66, 0}, {2, 0x77, 0x88, 0}};
+// One writer of the small record is held inside the library call while the writer of its
+// partner command comes: that one must wait outside until the first has kept its record, so it
+// sends the first one's values with its own. Without the lock it reaches the library at once,
+// with the values from before.
+TEST_F(LegacydevConfigCache, AWriterOfThePartnerWaitsForTheWriteInsideTheLibrary) {
+    constexpr unsigned int kHoldMs = 2000; // how long the first call waits for the second
+    constexpr unsigned int kWaitMs = 60000;
     CQuorvinOldDev plugin;
-    KvrNetSdkCtl_Reset();
+    logIn(plugin, kLoginA);
+    read(plugin, kLoginA, 0x1012, {1, 2, 3, 9, 4, 5, 6, 7}, 1);
     KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    std::atomic<bool> go{false};
-    auto writer = [&plugin, &go](uint32_t command, const Bytes* values) {
-        while (!go) {
-            std::this_thread::yield();
-        }
-        for (int i = 0; i < kWrites; ++i) {
-            Bytes host = values[i % 2];
-            plugin.Quorvin_KvrNetSetConfig(kLoginA, command, 1, host.data(), 0);
-        }
-    };
-    std::thread a(writer, 0x1012, values1012);
-    std::thread b(writer, 0x1013, values1013);
-    go = true;
-    a.join();
-    b.join();
+    ASSERT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetSetConfig", kHoldMs), 1);
 
-    const Bytes fields1013[3] = {{0, 0, 0}, {0, 0x55, 0x66}, {2, 0x77, 0x88}};
-    const Bytes fields1012[3] = {{0, 0}, {0x11, 0x22}, {0x33, 0x44}};
-    auto isOneOf = [](const Bytes& part, const Bytes* choices) {
-        return part == choices[0] || part == choices[1] || part == choices[2];
+    auto writer = [&plugin](uint32_t command, Bytes host) {
+        EXPECT_EQ(plugin.Quorvin_KvrNetSetConfig(kLoginA, command, 1, host.data(), 0), 1);
     };
-    ASSERT_EQ(KvrNetSdkCtl_CallCount(), 2 * kWrites);
-    for (int call = 0; call < 2 * kWrites; ++call) {
-        Bytes sent(8, 0xEE);
-        ASSERT_EQ(KvrNetSdkCtl_CallRecord(call, "record", sent.data(), sent.size()), 8);
-        EXPECT_TRUE(isOneOf(Bytes(sent.begin(), sent.begin() + 3), fields1013)) << call;
-        EXPECT_TRUE(isOneOf(Bytes(sent.begin() + 4, sent.begin() + 6), fields1012)) << call;
-        EXPECT_EQ(sent[3] | sent[6] | sent[7], 0) << call;
-    }
-    // No update was lost: the record keeps the last values both threads wrote (byte 0 of 1013
-    // out of range sends the cached one).
-    EXPECT_EQ(write(plugin, kLoginA, 0x1013, {7, 0x12, 0x13, 0}, 1),
-              Bytes({2, 0x12, 0x13, 0, 0x33, 0x44, 0, 0}));
+    std::thread first(writer, 0x1012, Bytes{0x11, 0, 0, 0, 0x22, 0, 0, 0});
+    ASSERT_EQ(KvrNetSdkCtl_WaitHeld(kWaitMs), 1);
+    std::thread second(writer, 0x1013, Bytes{2, 0x77, 0x88, 0});
+    first.join();
+    second.join();
+
+    const int firstCall = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig") - 1;
+    Bytes sent(8, 0xEE);
+    ASSERT_EQ(KvrNetSdkCtl_CallRecord(firstCall, "record", sent.data(), sent.size()), 8);
+    EXPECT_EQ(sent, Bytes({1, 2, 3, 9, 0x11, 0x22, 6, 7}));
+    ASSERT_EQ(KvrNetSdkCtl_CallRecord(firstCall + 1, "record", sent.data(), sent.size()), 8);
+    EXPECT_EQ(sent, Bytes({2, 0x77, 0x88, 9, 0x11, 0x22, 6, 7})) << "both writers' values";
 }

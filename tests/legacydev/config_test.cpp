@@ -44,9 +44,11 @@ void libraryAnswers(const Bytes& library, int result) {
     KvrNetSdkCtl_SetOutBytes("KvrNetGetConfig", 3, library.data(), library.size());
 }
 
-void expectOneCall(const char* function, uint32_t libraryCommand, size_t size) {
+// `calls`: the library calls made in all, the one checked last among them.
+void expectOneCall(const char* function, uint32_t libraryCommand, size_t size, int calls = 1) {
     ASSERT_EQ(KvrNetSdkCtl_CountCalls(function), 1);
-    ASSERT_EQ(KvrNetSdkCtl_CallCount(), 1);
+    ASSERT_EQ(KvrNetSdkCtl_CallCount(), calls);
+    ASSERT_EQ(KvrNetSdkCtl_FindLastCall(function), calls - 1);
     const int call = KvrNetSdkCtl_FindLastCall(function);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), kLogin);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), libraryCommand);
@@ -113,7 +115,7 @@ TEST_F(LegacydevConfig, ExpectedTablesStayInsideTheirRecords) {
     }
 }
 
-// Each case on a plug-in of its own, so the shared records start from zeros.
+// A shared record starts from what the device holds: the handle was never logged in.
 TEST_F(LegacydevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
     for (const CommandRow& row : legacy_config::commandRows()) {
         SCOPED_TRACE(commandName(row.host));
@@ -128,14 +130,17 @@ TEST_F(LegacydevConfig, EveryWriteSendsExactlyItsLibraryRecord) {
                 CQuorvinOldDev plugin;
                 KvrNetSdkCtl_Reset();
                 KvrNetSdkCtl_SetResult("KvrNetSetConfig", 9);
+                const bool shared = row.shared != legacy_config::Shared::None;
+                const Bytes start =
+                    shared ? distinctPattern(row.librarySize, 20) : Bytes(row.librarySize, 0);
+                libraryAnswers(start, 1);
                 Bytes host = pattern.make(row.extent + kSlack, 0);
                 const Bytes before = host;
 
                 EXPECT_EQ(write(plugin, row.host, host, length), 9);
-                expectOneCall("KvrNetSetConfig", row.library, row.librarySize);
-                const Bytes zeros(row.librarySize, 0);
+                expectOneCall("KvrNetSetConfig", row.library, row.librarySize, shared ? 2 : 1);
                 EXPECT_EQ(lastSetConfigRecord(row.librarySize),
-                          legacy_config::expectedWrite(row, host, zeros));
+                          legacy_config::expectedWrite(row, host, start));
                 EXPECT_EQ(host, before) << "a write only reads the host record";
             }
         }
@@ -188,6 +193,54 @@ TEST_F(LegacydevConfig, AFailedReadLeavesTheHostRecordAsItWas) {
         EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetGetConfig"), 1);
         EXPECT_EQ(host, before);
         EXPECT_EQ(returned, kCallerCount);
+    }
+}
+
+// The library gets a cleared record, so what it leaves unwritten reaches the host as zeros and
+// never as what an earlier call left in that memory.
+TEST_F(LegacydevConfig, AReadHandsTheLibraryAClearedRecord) {
+    CQuorvinOldDev plugin;
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        if (row.passThrough) {
+            continue; // the library writes the host's buffer itself
+        }
+        SCOPED_TRACE(commandName(row.host));
+        KvrNetSdkCtl_Reset();
+        Bytes host = callerPattern(row.extent + kSlack);
+        unsigned long returned = 0;
+        KvrNetSdkCtl_QueueResult("KvrNetGetConfig", 1);
+        const Bytes earlier(row.librarySize, 0x03);
+        KvrNetSdkCtl_QueueOutBytes("KvrNetGetConfig", 3, earlier.data(), earlier.size());
+        EXPECT_EQ(read(plugin, row.host, host, 0, &returned), 1);
+
+        KvrNetSdkCtl_QueueResult("KvrNetGetConfig", 1); // succeeds and writes nothing
+        host = callerPattern(row.extent + kSlack);
+        const Bytes before = host;
+        EXPECT_EQ(read(plugin, row.host, host, 0, &returned), 1);
+        EXPECT_EQ(host, legacy_config::expectedRead(row, Bytes(row.librarySize, 0), before));
+    }
+}
+
+TEST_F(LegacydevConfig, ANullRecordIsRefusedWithoutACall) {
+    CQuorvinOldDev plugin;
+    KvrNetSdkCtl_Reset();
+    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
+    for (const CommandRow& row : legacy_config::commandRows()) {
+        if (row.passThrough) {
+            continue; // the host's buffer goes to the library as it is
+        }
+        SCOPED_TRACE(commandName(row.host));
+        for (unsigned long length : {0ul, (unsigned long)row.extent}) {
+            unsigned long returned = kCallerCount;
+            EXPECT_EQ(plugin.Quorvin_KvrNetSetConfig(kLogin, row.host, kChannel, nullptr, length),
+                      0);
+            EXPECT_EQ(plugin.Quorvin_KvrNetGetConfig(kLogin, row.host, kChannel, nullptr, length,
+                                                     &returned),
+                      0);
+            EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
+            EXPECT_EQ(returned, kCallerCount);
+        }
     }
 }
 
@@ -337,6 +390,7 @@ TEST_F(LegacydevConfig, NetworkTextsEndAtTheirFirstNulOrTheirFieldsEnd) {
         CQuorvinOldDev plugin;
         KvrNetSdkCtl_Reset();
         KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+        libraryAnswers(Bytes(324, 0), 1);
         Bytes host = distinctPattern(84);
         std::copy(c.field.begin(), c.field.end(), host.begin() + 8);
         EXPECT_EQ(write(plugin, 0x1008, host, 84), 1);
@@ -359,6 +413,7 @@ TEST_F(LegacydevConfig, TheUnalignedNetworkValueMovesWhole) {
     const Bytes value = {0x44, 0x33, 0x22, 0x11};
     CQuorvinOldDev plugin;
     KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+    libraryAnswers(Bytes(324, 0), 1);
     Bytes host(84, 0);
     std::copy(value.begin(), value.end(), host.begin() + 78);
     EXPECT_EQ(write(plugin, 0x1008, host, 0), 1);

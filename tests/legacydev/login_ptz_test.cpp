@@ -158,3 +158,24 @@ TEST_F(LegacydevLogin, TwoPtzOperationsTranslateTheHostCodesAndTheOthersDoNot) {
             code);
     }
 }
+
+// Where long is wider than 32 bits, a code is its whole value: 0x1'0000'0001 is not 1.
+TEST_F(LegacydevLogin, PtzCodesAbove32BitsGoUnchanged) {
+    if (sizeof(unsigned long) < sizeof(uint64_t)) {
+        GTEST_SKIP() << "long holds 32 bits here: every code the host can pass is whole";
+    }
+    const uint64_t codes[] = {(uint64_t(1) << 32) | 1, (uint64_t(1) << 32) | 5,
+                              (uint64_t(1) << 32) | 18, ~uint64_t(0)};
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZControlWithSpeed", 71);
+    KvrNetSdkCtl_SetResult("KvrNetRealPTZPreset", 72);
+    for (uint64_t code : codes) {
+        SCOPED_TRACE(code);
+        const unsigned long wide = static_cast<unsigned long>(code);
+        EXPECT_EQ(plugin.Quorvin_KvrNetRealPTZControlWithSpeed(3, wide, 1, 6), 71);
+        EXPECT_EQ(plugin.Quorvin_KvrNetRealPTZPreset(3, wide, 4), 72);
+        for (const char* function : {"KvrNetRealPTZControlWithSpeed", "KvrNetRealPTZPreset"}) {
+            EXPECT_EQ(uint64_t(KvrNetSdkCtl_CallArg(KvrNetSdkCtl_FindLastCall(function), 1)), code)
+                << function;
+        }
+    }
+}

@@ -91,6 +91,21 @@ TEST_F(LegacydevSearch, LogSearchTypesGoThroughTheirTable) {
     }
 }
 
+// Where long is wider than 32 bits, a type is its whole value: 0x1'0000'0004 is not 4.
+TEST_F(LegacydevSearch, LogSearchTypesAbove32BitsGoUnchanged) {
+    if (sizeof(unsigned long) < sizeof(uint64_t)) {
+        GTEST_SKIP() << "long holds 32 bits here: every type the host can pass is whole";
+    }
+    const uint64_t types[] = {(uint64_t(1) << 32) | 4, (uint64_t(1) << 32) | 0xFFFFFFFF,
+                              ~uint64_t(0)};
+    QUORVIN_KVR_NET_DATE_TIME start = hostTime(2024, 1, 1, 0, 0, 0, 0);
+    for (uint64_t type : types) {
+        plugin.Quorvin_KvrNetFindLog(2, static_cast<unsigned long>(type), &start, &start);
+        EXPECT_EQ(uint64_t(KvrNetSdkCtl_CallArg(KvrNetSdkCtl_FindLastCall("KvrNetFindLog"), 1)),
+                  type);
+    }
+}
+
 TEST_F(LegacydevSearch, NextFileFillsTheHostRecordOnlyWhenAFileCame) {
     KVR_OLD_FILE file;
     std::memset(&file, 0, sizeof(file));
@@ -172,9 +187,13 @@ TEST_F(LegacydevSearch, CodesOutsideTheTableLeaveTheHostsFields) {
 }
 
 TEST_F(LegacydevSearch, NextLogWritesTheRecordOnEveryCallAndNeverItsValue) {
-    KVR_OLD_LOG nothing;
-    std::memset(&nothing, 0, sizeof(nothing));
-    QUORVIN_KVR_NET_LOG host = nextLog(nothing, 0);
+    nextLog(libraryLog(2, 0x2011), 1); // what the library's record held last time
+    // A library that delivers nothing writes nothing: the host gets a cleared record.
+    KvrNetSdkCtl_Reset();
+    KvrNetSdkCtl_QueueResult("KvrNetFindNextLog", 0);
+    QUORVIN_KVR_NET_LOG host;
+    std::memset(&host, 0x77, sizeof(host));
+    EXPECT_EQ(plugin.Quorvin_KvrNetFindNextLog(8, &host), 0);
     QUORVIN_KVR_NET_LOG expected;
     std::memset(&expected, 0x77, sizeof(expected));
     std::memset(&expected.struTime, 0, sizeof(expected.struTime));

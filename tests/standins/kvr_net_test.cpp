@@ -1,6 +1,8 @@
 // The old-generation stand-ins: their own login record, calls and alarms.
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "contract/play_sdk.h"
@@ -82,3 +84,41 @@ TEST_F(KvrStandinTest, ThePlaybackLibraryKeepsItsOwnLog) {
 }
 
 } // namespace
+
+namespace {
+
+// Calls KvrNetLogout on a thread of its own; joined when the test ends.
+struct LogoutThread {
+    std::atomic<bool> returned{false};
+    std::thread thread{[this] {
+        KvrNetLogout(11);
+        returned = true;
+    }};
+    ~LogoutThread() { thread.join(); }
+};
+
+} // namespace
+
+TEST_F(KvrStandinTest, AHeldCallWaitsInsideUntilAnotherCallComesOrItsTimeEnds) {
+    EXPECT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetNoSuchFunction", 10), 0);
+
+    ASSERT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetLogout", kWaitMs * 6), 1);
+    {
+        LogoutThread held;
+        ASSERT_EQ(KvrNetSdkCtl_WaitHeld(kWaitMs), 1);
+        EXPECT_EQ(KvrNetSdkCtl_FindLastCall("KvrNetLogout"), 0) << "logged before it waits";
+        EXPECT_FALSE(held.returned);
+        EXPECT_EQ(KvrNetRealPTZTrack(11, 21), 1); // lets it go
+    }
+    EXPECT_STREQ(KvrNetSdkCtl_CallName(1), "KvrNetRealPTZTrack");
+
+    ASSERT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetLogout", kWaitMs * 6), 1);
+    {
+        LogoutThread held;
+        ASSERT_EQ(KvrNetSdkCtl_WaitHeld(kWaitMs), 1);
+        KvrNetSdkCtl_Reset(); // lets it go too
+    }
+
+    ASSERT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetLogout", 1), 1);
+    LogoutThread alone; // returns by itself once its time ends
+}
