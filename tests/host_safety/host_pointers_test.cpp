@@ -82,6 +82,12 @@ long setNetworkConfig(DevicePlugin& p, void* record) {
     return p.Quorvin_KvrNetSetConfig(1, KVR_NET_CFG_NETWORK, 0, record,
                                      sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG));
 }
+// An old recorder's network record is shared with PPPoE: with no copy kept, the plug-in reads
+// the device's record first, which is scripted to succeed.
+long setSharedNetworkConfig(DevicePlugin& p, void* record) {
+    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
+    return setNetworkConfig(p, record);
+}
 long getNetworkConfig(DevicePlugin& p, void* record) {
     unsigned long returned = 0;
     return p.Quorvin_KvrNetGetConfig(1, KVR_NET_CFG_NETWORK, 0, record,
@@ -205,7 +211,7 @@ const HostPointerRow kOperationsTakingHostPointers[] = {
     {F, "EmailTest_email", sizeof(QUORVIN_KVR_NET_EMAIL_CONFIG), 0, "KvrNetEmailTest", 1, kNoText, emailTest},
 
     {L, "Login_info", sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0, "KvrNetLogin", 1, kNoText, login},
-    {L, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetSetConfig", 1, kNoText, setNetworkConfig},
+    {L, "SetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetSetConfig", 1, kNoText, setSharedNetworkConfig},
     {L, "GetConfig_record", sizeof(QUORVIN_KVR_NET_NETWORK_CONFIG), 0, "KvrNetGetConfig", 1, kNoText, getNetworkConfig},
     {L, "RealPlay_preview", sizeof(QUORVIN_KVR_NET_PREVIEW), 0, "KvrNetRealPlay", 1, kNoText, realPlay},
     {L, "FindFile_start", sizeof(QUORVIN_KVR_NET_DATE_TIME), 0, "KvrNetFindFile", 1, kNoText, findFileFrom},
