@@ -37,8 +37,15 @@ int CSkarnSdk::Callback(long, int event, int, int, const char* data, int length)
     return 0;
 }
 
-bool CSkarnSdk::AnswerOpenLocked(SkarnAnswer kind) const {
-    return answerWindow[kind] == kSkarnWindowOpen;
+bool CSkarnSdk::TakesAnswerLocked(SkarnAnswer kind) {
+    if (answerOwed[kind] != 0) {
+        answerOwed[kind] = 0;
+        if (answerWindow[kind] == kSkarnWindowOpen) {
+            answerWindow[kind] = kSkarnWindowOpenPastLate;
+        }
+        return false;
+    }
+    return answerWindow[kind] == kSkarnWindowOpen || answerWindow[kind] == kSkarnWindowOpenPastLate;
 }
 
 void CSkarnSdk::TakeAnswerLocked(SkarnAnswer kind, uint32_t code) {
@@ -48,7 +55,7 @@ void CSkarnSdk::TakeAnswerLocked(SkarnAnswer kind, uint32_t code) {
 
 bool CSkarnSdk::RecordAnswer(SkarnAnswer kind, uint32_t code) {
     EnterCriticalSection(&replyLock);
-    const bool taken = AnswerOpenLocked(kind);
+    const bool taken = TakesAnswerLocked(kind);
     if (taken) {
         TakeAnswerLocked(kind, code);
     }
@@ -68,7 +75,7 @@ void CSkarnSdk::HandleAccountReply(const char* data) {
     const uint32_t status = pipeWord(data, kPipeResultOffset) == 0 ? 0 : 0xFFFFFFFFu;
     __atomic_store_n(&lastStatus, status, __ATOMIC_RELEASE);
     EnterCriticalSection(&replyLock);
-    const bool taken = AnswerOpenLocked(kSkarnAccountReply) && NamesAskedDeviceLocked(data);
+    const bool taken = TakesAnswerLocked(kSkarnAccountReply) && NamesAskedDeviceLocked(data);
     if (taken) {
         TakeAnswerLocked(kSkarnAccountReply, status);
     }
@@ -80,7 +87,7 @@ void CSkarnSdk::HandleAccountReply(const char* data) {
 
 void CSkarnSdk::HandleMonthReply(const char* data) {
     EnterCriticalSection(&replyLock);
-    const bool taken = AnswerOpenLocked(kSkarnMonthReply) && NamesAskedDeviceLocked(data) &&
+    const bool taken = TakesAnswerLocked(kSkarnMonthReply) && NamesAskedDeviceLocked(data) &&
                        pipeWord(data, kReplyYearOffset) == askedYear &&
                        pipeWord(data, kReplyMonthOffset) == askedMonth;
     if (taken) {

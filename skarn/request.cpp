@@ -18,6 +18,10 @@ private:
     CRITICAL_SECTION& lock_;
 };
 
+bool answersEveryRequest(SkarnAnswer kind) {
+    return kind == kSkarnLoginAnswer || kind == kSkarnAccountReply;
+}
+
 } // namespace
 
 SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind) : sdk_(sdk), kind_(kind) {
@@ -50,6 +54,13 @@ void SkarnRequest::restartFor(const char* deviceKey, uint32_t year, uint32_t mon
     open();
 }
 
+void SkarnRequest::timedOut() {
+    ReplyLocked locked(sdk_.replyLock);
+    if (answersEveryRequest(kind_) && sdk_.answerWindow[kind_] == kSkarnWindowOpen) {
+        sdk_.answerOwed[kind_] = 1;
+    }
+}
+
 bool SkarnRequest::answered() const {
     ReplyLocked locked(sdk_.replyLock);
     return sdk_.answerWindow[kind_] == kSkarnWindowAnswered;
@@ -64,6 +75,7 @@ bool SkarnRequest::waitForAnswer(uint32_t timeoutMs) {
         }
         const Clock::time_point now = Clock::now();
         if (now >= deadline) {
+            timedOut();
             return false;
         }
         // Rounded up, so a wait never ends a little before the deadline and gives up early.

@@ -9,8 +9,20 @@
 
 #include "skarn/skarn_sdk.h"
 
+// The core answers every login and a camera every account check, once and in order, even after
+// the request stopped waiting. So when such a request times out, its answer is owed: the next
+// answer of the kind is that late one and is dropped, even while a later request waits. A
+// request that dropped an owed answer and then timed out itself leaves nothing owed, since the
+// answer it dropped may have been its own: an answer that never comes costs one more failed
+// request, never a wrong result for ever after.
+//
 // The states of a kind's answer window (CSkarnSdk::answerWindow).
-enum SkarnWindow : uint32_t { kSkarnWindowClosed, kSkarnWindowOpen, kSkarnWindowAnswered };
+enum SkarnWindow : uint32_t {
+    kSkarnWindowClosed,
+    kSkarnWindowOpen,
+    kSkarnWindowOpenPastLate, // open, and an owed late answer was dropped while it was
+    kSkarnWindowAnswered
+};
 
 class SkarnRequest {
 public:
@@ -37,6 +49,8 @@ public:
 private:
     void open();
     bool answered() const;
+    // Notes the answer still to come, for the kinds that answer every request.
+    void timedOut();
 
     CSkarnSdk& sdk_;
     const SkarnAnswer kind_;

@@ -13,6 +13,7 @@ CSkarnSdk::CSkarnSdk()
     std::memset(&replyRecord, 0, sizeof(replyRecord));
     std::memset(answerWindow, 0, sizeof(answerWindow));
     std::memset(answerCode, 0, sizeof(answerCode));
+    std::memset(answerOwed, 0, sizeof(answerOwed));
     std::memset(askedKey, 0, sizeof(askedKey));
     InitializeCriticalSection(&requestLock);
     InitializeCriticalSection(&replyLock);

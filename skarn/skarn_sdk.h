@@ -116,7 +116,9 @@ private:
     // Hands an answer to the request of its kind that waits, and wakes it; false (dropped) when
     // none waits or it already has its answer.
     bool RecordAnswer(SkarnAnswer kind, uint32_t code);
-    bool AnswerOpenLocked(SkarnAnswer kind) const;
+    // Whether the request of this kind that waits may take this answer; a late answer of an
+    // earlier request is dropped here.
+    bool TakesAnswerLocked(SkarnAnswer kind);
     void TakeAnswerLocked(SkarnAnswer kind, uint32_t code);
     // Whether a reply names the device asked: its key field is that key, or empty.
     bool NamesAskedDeviceLocked(const char* reply) const;
@@ -137,6 +139,9 @@ private:
     // it took carried.
     uint32_t answerWindow[kSkarnAnswerKinds];
     uint32_t answerCode[kSkarnAnswerKinds];
+    // Per kind, under replyLock: a request timed out while its answer was still to come, so
+    // the next answer of the kind is that one, late, and is dropped (skarn/request.h).
+    uint32_t answerOwed[kSkarnAnswerKinds];
     // What the waiting camera command asked (replyLock): a terminated key, the year and month.
     char askedKey[20];
     uint32_t askedYear;

@@ -1,8 +1,10 @@
 // Each request takes only an answer meant for it: the first of its kind that came while it
 // waited, and from a camera, a reply that names the device (and month) asked or no device at
 // all. Whatever else comes, before or after, is dropped.
+#include <cctype>
 #include <cstring>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,3 +146,89 @@ TEST_F(SkarnAnswers, AnAccountReplyIsTakenOnlyWhenItNamesTheDeviceAsked) {
         EXPECT_EQ(checked.get(), c.taken ? 0 : 1) << "the refusal decided it, or the acceptance";
     }
 }
+
+namespace {
+
+// A request that timed out, then the next request of its kind: while the next one waits, the
+// late answer of the first comes, then its own. Logins and account checks are answered once
+// each, in order, so the late answer decides nothing.
+struct LateAnswerCase {
+    const char* name;
+    bool login; // else an account check of the same camera
+    bool lateAccepts;
+    bool ownAccepts;
+};
+
+const LateAnswerCase kLateAnswers[] = {
+    {"login: a late success, then its own refusal", true, true, false},
+    {"login: a late refusal, then its own success", true, false, true},
+    {"account: a late acceptance, then its own refusal", false, true, false},
+    {"account: a late refusal, then its own acceptance", false, false, true},
+};
+
+class SkarnLateAnswers : public SkarnAnswers, public ::testing::WithParamInterface<LateAnswerCase> {
+protected:
+    // Starts the request of the row's kind; it has reached the core when this returns.
+    std::future<long> startRequest() {
+        std::future<long> request = std::async(std::launch::async, [this] {
+            return GetParam().login ? login() : long(checkAccount());
+        });
+        if (GetParam().login) {
+            logins += 1;
+            EXPECT_TRUE(waitForCalls("SKC_Login", logins));
+        } else {
+            waitUntilSent();
+        }
+        return request;
+    }
+
+    void answer(bool accepts) {
+        if (GetParam().login) {
+            deliver(accepts ? kLoginSucceeded : kLoginRefused);
+        } else {
+            deliverMessage(accountReply(kKey, accepts ? 0 : 1));
+        }
+    }
+
+    long failed() const { return GetParam().login ? -1 : 0; }
+    long succeeded() const { return GetParam().login ? 501 : 1; }
+
+    int logins = 0;
+};
+
+void PrintTo(const LateAnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string lateAnswerName(const ::testing::TestParamInfo<LateAnswerCase>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+} // namespace
+
+TEST_P(SkarnLateAnswers, ALateAnswerOfATimedOutRequestDecidesNothingLater) {
+    EXPECT_EQ(startRequest().get(), failed()) << "no answer: the first request times out";
+    std::future<long> next = startRequest();
+    answer(GetParam().lateAccepts);
+    answer(GetParam().ownAccepts);
+    EXPECT_EQ(next.get(), GetParam().ownAccepts ? succeeded() : failed());
+}
+
+// An answer that never comes is taken for the late one by the next request, which then times
+// out; it leaves nothing owed, so the request after it is judged by its own answer again.
+TEST_P(SkarnLateAnswers, AnAnswerThatNeverCameCostsOneMoreFailedRequestOnly) {
+    EXPECT_EQ(startRequest().get(), failed());
+    std::future<long> next = startRequest();
+    answer(true);
+    EXPECT_EQ(next.get(), failed());
+    std::future<long> third = startRequest();
+    answer(GetParam().ownAccepts);
+    EXPECT_EQ(third.get(), GetParam().ownAccepts ? succeeded() : failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginsAndAccountChecks, SkarnLateAnswers,
+                         ::testing::ValuesIn(kLateAnswers), lateAnswerName);
