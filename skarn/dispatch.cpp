@@ -7,6 +7,7 @@
 #include "skarn/event_tables.h"
 #include "skarn/pipe_message.h"
 #include "skarn/request.h"
+#include "skarn/section_lock.h"
 #include "skarn/skarn_sdk.h"
 
 namespace {
@@ -54,12 +55,14 @@ void CSkarnSdk::TakeAnswerLocked(SkarnAnswer kind, uint32_t code) {
 }
 
 bool CSkarnSdk::RecordAnswer(SkarnAnswer kind, uint32_t code) {
-    EnterCriticalSection(&replyLock);
-    const bool taken = TakesAnswerLocked(kind);
-    if (taken) {
-        TakeAnswerLocked(kind, code);
+    bool taken = false;
+    {
+        SectionLock locked(replyLock);
+        taken = TakesAnswerLocked(kind);
+        if (taken) {
+            TakeAnswerLocked(kind, code);
+        }
     }
-    LeaveCriticalSection(&replyLock);
     if (taken) {
         SetEvent(requestEvent);
     }
@@ -74,27 +77,31 @@ bool CSkarnSdk::NamesAskedDeviceLocked(const char* reply) const {
 void CSkarnSdk::HandleAccountReply(const char* data) {
     const uint32_t status = pipeWord(data, kPipeResultOffset) == 0 ? 0 : 0xFFFFFFFFu;
     __atomic_store_n(&lastStatus, status, __ATOMIC_RELEASE);
-    EnterCriticalSection(&replyLock);
-    const bool taken = TakesAnswerLocked(kSkarnAccountReply) && NamesAskedDeviceLocked(data);
-    if (taken) {
-        TakeAnswerLocked(kSkarnAccountReply, status);
+    bool taken = false;
+    {
+        SectionLock locked(replyLock);
+        taken = TakesAnswerLocked(kSkarnAccountReply) && NamesAskedDeviceLocked(data);
+        if (taken) {
+            TakeAnswerLocked(kSkarnAccountReply, status);
+        }
     }
-    LeaveCriticalSection(&replyLock);
     if (taken) {
         SetEvent(requestEvent);
     }
 }
 
 void CSkarnSdk::HandleMonthReply(const char* data) {
-    EnterCriticalSection(&replyLock);
-    const bool taken = TakesAnswerLocked(kSkarnMonthReply) && NamesAskedDeviceLocked(data) &&
-                       pipeWord(data, kReplyYearOffset) == askedYear &&
-                       pipeWord(data, kReplyMonthOffset) == askedMonth;
-    if (taken) {
-        std::memcpy(&replyRecord, data + kPipeHeaderSize, sizeof(replyRecord));
-        TakeAnswerLocked(kSkarnMonthReply, PIPE_CMD_MONTH_RECORD);
+    bool taken = false;
+    {
+        SectionLock locked(replyLock);
+        taken = TakesAnswerLocked(kSkarnMonthReply) && NamesAskedDeviceLocked(data) &&
+                pipeWord(data, kReplyYearOffset) == askedYear &&
+                pipeWord(data, kReplyMonthOffset) == askedMonth;
+        if (taken) {
+            std::memcpy(&replyRecord, data + kPipeHeaderSize, sizeof(replyRecord));
+            TakeAnswerLocked(kSkarnMonthReply, PIPE_CMD_MONTH_RECORD);
+        }
     }
-    LeaveCriticalSection(&replyLock);
     if (taken) {
         SetEvent(requestEvent);
     }

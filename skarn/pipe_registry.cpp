@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "skarn/section_lock.h"
+
 namespace {
-
-class Locked {
-public:
-    explicit Locked(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
-    ~Locked() { LeaveCriticalSection(&lock_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    CRITICAL_SECTION& lock_;
-};
 
 // Created when the plug-in is loaded, destroyed when it is unloaded.
 DataPipeRegistry g_registry;
@@ -30,7 +21,7 @@ DataPipeRegistry::~DataPipeRegistry() {
 }
 
 void DataPipeRegistry::Add(DATAPIPE* entry) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     entries_.push_back(entry);
     count_ = entries_.size();
 }
@@ -49,17 +40,17 @@ DATAPIPE* DataPipeRegistry::AtLocked(size_t index) const {
 }
 
 DATAPIPE* DataPipeRegistry::Find(const char* key) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     return FindLocked(key);
 }
 
 DATAPIPE* DataPipeRegistry::GetAt(size_t index) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     return AtLocked(index);
 }
 
 bool DataPipeRegistry::FindPipe(const char* key, long& pipe) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     const DATAPIPE* entry = FindLocked(key);
     if (entry != nullptr) {
         pipe = entry->hPipe;
@@ -68,7 +59,7 @@ bool DataPipeRegistry::FindPipe(const char* key, long& pipe) {
 }
 
 bool DataPipeRegistry::PipeAt(size_t index, long& pipe) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     const DATAPIPE* entry = AtLocked(index);
     if (entry != nullptr) {
         pipe = entry->hPipe;
@@ -81,7 +72,7 @@ size_t DataPipeRegistry::Count() const {
 }
 
 void DataPipeRegistry::Remove(DATAPIPE* entry) {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     auto found = std::find(entries_.begin(), entries_.end(), entry);
     if (found == entries_.end()) {
         return;
@@ -92,7 +83,7 @@ void DataPipeRegistry::Remove(DATAPIPE* entry) {
 }
 
 void DataPipeRegistry::Clear() {
-    Locked locked(lock_);
+    SectionLock locked(lock_);
     for (DATAPIPE* entry : entries_) {
         delete entry;
     }

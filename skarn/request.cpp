@@ -4,19 +4,9 @@
 #include <cstring>
 
 #include "contract/bounded_text.h"
+#include "skarn/section_lock.h"
 
 namespace {
-
-class ReplyLocked {
-public:
-    explicit ReplyLocked(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
-    ~ReplyLocked() { LeaveCriticalSection(&lock_); }
-    ReplyLocked(const ReplyLocked&) = delete;
-    ReplyLocked& operator=(const ReplyLocked&) = delete;
-
-private:
-    CRITICAL_SECTION& lock_;
-};
 
 bool answersEveryRequest(SkarnAnswer kind) {
     return kind == kSkarnLoginAnswer || kind == kSkarnAccountReply;
@@ -31,7 +21,7 @@ SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind) : sdk_(sdk), kind_(
 
 SkarnRequest::~SkarnRequest() {
     {
-        ReplyLocked locked(sdk_.replyLock);
+        SectionLock locked(sdk_.replyLock);
         sdk_.answerWindow[kind_] = kSkarnWindowClosed;
     }
     LeaveCriticalSection(&sdk_.requestLock);
@@ -39,13 +29,13 @@ SkarnRequest::~SkarnRequest() {
 
 void SkarnRequest::open() {
     ResetEvent(sdk_.requestEvent);
-    ReplyLocked locked(sdk_.replyLock);
+    SectionLock locked(sdk_.replyLock);
     sdk_.answerWindow[kind_] = kSkarnWindowOpen;
 }
 
 void SkarnRequest::restartFor(const char* deviceKey, uint32_t year, uint32_t month) {
     {
-        ReplyLocked locked(sdk_.replyLock);
+        SectionLock locked(sdk_.replyLock);
         copyBoundedText(sdk_.askedKey, deviceKey, sizeof(sdk_.askedKey) - 1);
         sdk_.askedKey[sizeof(sdk_.askedKey) - 1] = '\0';
         sdk_.askedYear = year;
@@ -55,14 +45,14 @@ void SkarnRequest::restartFor(const char* deviceKey, uint32_t year, uint32_t mon
 }
 
 void SkarnRequest::timedOut() {
-    ReplyLocked locked(sdk_.replyLock);
+    SectionLock locked(sdk_.replyLock);
     if (answersEveryRequest(kind_) && sdk_.answerWindow[kind_] == kSkarnWindowOpen) {
         sdk_.answerOwed[kind_] = 1;
     }
 }
 
 bool SkarnRequest::answered() const {
-    ReplyLocked locked(sdk_.replyLock);
+    SectionLock locked(sdk_.replyLock);
     return sdk_.answerWindow[kind_] == kSkarnWindowAnswered;
 }
 
@@ -85,11 +75,11 @@ bool SkarnRequest::waitForAnswer(uint32_t timeoutMs) {
 }
 
 uint32_t SkarnRequest::answerCode() const {
-    ReplyLocked locked(sdk_.replyLock);
+    SectionLock locked(sdk_.replyLock);
     return sdk_.answerCode[kind_];
 }
 
 void SkarnRequest::copyMonthReply(QUORVIN_KVR_NET_MONTHRECORDINFO& record) const {
-    ReplyLocked locked(sdk_.replyLock);
+    SectionLock locked(sdk_.replyLock);
     std::memcpy(&record, &sdk_.replyRecord, sizeof(record));
 }
