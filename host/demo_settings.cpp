@@ -7,7 +7,27 @@
 
 namespace {
 
-using Section = std::map<std::string, std::string>;
+// A key's value and the line that gave it.
+struct Setting {
+    std::string value;
+    size_t line = 0;
+};
+
+using Section = std::map<std::string, Setting>;
+
+// The sections a settings file may hold and the keys of each: anything else is a typo, refused
+// so that a misspelt key is not read as a missing one.
+struct SectionKeys {
+    const char* name;
+    const char* keys[4];
+};
+
+const SectionKeys kSectionKeys[] = {
+    {"new-recorder", {"address", "port", "user", "password"}},
+    {"old-recorder", {"address", "port", "user", "password"}},
+    {"cloud", {"server", "port", "user", "password"}},
+    {"cloud-camera", {"key", "user", "password", "calendar"}},
+};
 
 std::string trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(" \t\r");
@@ -18,7 +38,80 @@ std::string trimmed(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-// The key = value lines of one [section]; a key given twice keeps its last value.
+const SectionKeys* findSection(const std::string& name) {
+    for (const SectionKeys& known : kSectionKeys) {
+        if (name == known.name) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+bool hasKey(const SectionKeys& section, const std::string& key) {
+    for (const char* known : section.keys) {
+        if (key == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string keyList(const SectionKeys& section) {
+    std::string list;
+    for (const char* known : section.keys) {
+        list += (list.empty() ? "" : ", ") + std::string(known);
+    }
+    return list;
+}
+
+std::string sectionList() {
+    std::string list;
+    for (const SectionKeys& known : kSectionKeys) {
+        list += (list.empty() ? "[" : ", [") + std::string(known.name) + "]";
+    }
+    return list;
+}
+
+// One line of a settings file: why it is refused, or the key and value it gives (none for a
+// blank line, a comment or a known [section], which becomes `current`).
+struct LineReading {
+    std::string fault;
+    std::string key;
+    std::string value;
+};
+
+LineReading readLine(const std::string& line, const SectionKeys*& current) {
+    if (line.empty() || line[0] == '#') {
+        return {};
+    }
+    if (line.front() == '[' && line.back() == ']') {
+        current = findSection(line.substr(1, line.size() - 2));
+        if (current == nullptr) {
+            return {"unknown section " + line + " (" + sectionList() + ")", "", ""};
+        }
+        return {};
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+        return {"expected [section] or key = value", "", ""};
+    }
+    const std::string key = trimmed(line.substr(0, equals));
+    if (current == nullptr) {
+        return {"'" + key + "' before any [section]", "", ""};
+    }
+    if (!hasKey(*current, key)) {
+        return {"unknown key '" + key + "' in [" + current->name + "] (" + keyList(*current) + ")",
+                "", ""};
+    }
+    return {"", key, trimmed(line.substr(equals + 1))};
+}
+
+std::string atLine(const std::string& path, size_t line) {
+    return path + ", line " + std::to_string(line);
+}
+
+// The key = value lines of one [section]; a key given twice keeps its last value. Every line of
+// the file is checked, whichever section is asked for.
 bool readSection(const std::string& path, const std::string& name, Section* section,
                  std::string* reason) {
     std::ifstream file(path);
@@ -27,19 +120,17 @@ bool readSection(const std::string& path, const std::string& name, Section* sect
         return false;
     }
     std::string line;
-    bool inSection = false;
+    size_t number = 0;
+    const SectionKeys* current = nullptr;
     while (std::getline(file, line)) {
-        line = trimmed(line);
-        if (line.empty() || line[0] == '#') {
-            continue;
+        ++number;
+        const LineReading read = readLine(trimmed(line), current);
+        if (!read.fault.empty()) {
+            *reason = atLine(path, number) + ": " + read.fault;
+            return false;
         }
-        if (line[0] == '[') {
-            inSection = line == "[" + name + "]";
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (inSection && equals != std::string::npos) {
-            (*section)[trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
+        if (!read.key.empty() && current->name == name) {
+            (*section)[read.key] = Setting{read.value, number};
         }
     }
     return true;
@@ -47,7 +138,13 @@ bool readSection(const std::string& path, const std::string& name, Section* sect
 
 std::string valueOf(const Section& section, const std::string& key) {
     const auto found = section.find(key);
-    return found != section.end() ? found->second : "";
+    return found != section.end() ? found->second.value : "";
+}
+
+// Where a refused value stands: its line, or only the file when the key is missing.
+std::string placeOf(const std::string& path, const Section& section, const std::string& key) {
+    const auto found = section.find(key);
+    return found != section.end() ? atLine(path, found->second.line) : path;
 }
 
 bool readPort(const std::string& path, const Section& section, unsigned short* port,
@@ -59,7 +156,7 @@ bool readPort(const std::string& path, const Section& section, unsigned short* p
     char* end = nullptr;
     const unsigned long number = std::strtoul(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || number > 65535) {
-        *reason = path + ": port must be a number from 0 to 65535";
+        *reason = placeOf(path, section, "port") + ": port must be a number from 0 to 65535";
         return false;
     }
     *port = static_cast<unsigned short>(number);
@@ -115,7 +212,8 @@ bool readCloudCamera(const std::string& path, CloudCameraSettings* camera, std::
         return false;
     }
     if (!parseMonth(valueOf(section, "calendar"), &camera->year, &camera->month)) {
-        *reason = path + ": [cloud-camera] calendar must be a month as YYYY-MM";
+        *reason = placeOf(path, section, "calendar") +
+                  ": [cloud-camera] calendar must be a month as YYYY-MM";
         return false;
     }
     return true;

@@ -20,7 +20,9 @@ struct CloudCameraSettings {
     unsigned month = 0;
 };
 
-// Each reads one [section] of an ini file; false with a one-line reason when it cannot.
+// Each reads one [section] of an ini file; false with a one-line reason when it cannot. Every
+// line of the file must be blank, a comment, one of the four sections or a key of its section:
+// a typo is refused with the file and the line, never read as a key that is missing.
 // A recorder's section: address, port, user, password.
 bool readRecorderAccount(const std::string& path, const std::string& section,
                          RecorderAccount* account, std::string* reason);

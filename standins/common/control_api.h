@@ -11,7 +11,9 @@
 
    Reset            log, script and world back to how the library started (the world named by
                     KVR_WORLD, or the built-in one); queued notifications dropped, running ones
-                    waited out; the registered notification function stays.
+                    waited out; the registered notification function stays. A KVR_WORLD file
+                    that cannot be read ends the process with status 1 when the first stand-in
+                    starts, with one line on stderr naming the file (and the faulty line).
    LoadWorld        reads a world file (NULL: the built-in world); 1, or 0 with the reason on
                     stderr and the world unchanged. Loading ends every session.
    LoadWorldText    the same from the text of a world file.

@@ -35,15 +35,16 @@ bool readFile(const char* path, std::string& text) {
     return true;
 }
 
-bool worldFromFile(const char* library, const char* path, World& world) {
+// False with the reason, naming the file and for a fault its line, when the file is no world.
+bool worldFromFile(const char* path, World& world, std::string& reason) {
     std::string text;
     if (!readFile(path, text)) {
-        std::fprintf(stderr, "%s stand-in: cannot read the world file %s\n", library, path);
+        reason = std::string("cannot read the world file ") + path;
         return false;
     }
     std::string error;
     if (!parseWorld(text, world, error)) {
-        std::fprintf(stderr, "%s stand-in: world file %s, %s\n", library, path, error.c_str());
+        reason = std::string("world file ") + path + ", " + error;
         return false;
     }
     return true;
@@ -58,11 +59,18 @@ World builtInWorld(const char* library) {
     return world;
 }
 
+// A world the environment names but that cannot be read ends the process: going on with the
+// built-in world would test other devices than the user asked for. The first stand-in to start
+// stops the process, so its message is the only one. No destructor runs: another library's
+// thread may still be running.
 World startupWorld(const char* library) {
     World world = builtInWorld(library);
     const char* path = std::getenv(kWorldVariable);
-    if (path != nullptr && *path != '\0') {
-        worldFromFile(library, path, world);
+    std::string reason;
+    if (path != nullptr && *path != '\0' && !worldFromFile(path, world, reason)) {
+        std::fprintf(stderr, "%s stand-in: %s: %s\n", library, kWorldVariable, reason.c_str());
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
     }
     return world;
 }
@@ -93,7 +101,9 @@ void Library::reset() {
 
 bool Library::loadWorldFile(const char* path) {
     World world = builtInWorld(name);
-    if (path != nullptr && !worldFromFile(name, path, world)) {
+    std::string reason;
+    if (path != nullptr && !worldFromFile(path, world, reason)) {
+        std::fprintf(stderr, "%s stand-in: %s\n", name, reason.c_str());
         return false;
     }
     device.useWorld(std::move(world));

@@ -343,7 +343,9 @@ bool parseWorld(const std::string& text, World& world, std::string& error) {
     }
     std::string message;
     if (!reader.finishSection(message)) {
-        error = "at the end: " + message;
+        // The last line: a final newline starts no line of its own.
+        const size_t last = !text.empty() && text.back() == '\n' ? number - 1 : number;
+        error = "line " + std::to_string(last) + ", the end of the file: " + message;
         return false;
     }
     world = std::move(read);

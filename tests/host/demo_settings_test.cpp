@@ -65,7 +65,8 @@ TEST_F(HostDemoSettings, ARecorderSectionDoesNotStandForTheCloud) {
     RecorderAccount account;
     std::string reason;
     EXPECT_FALSE(readCloudAccount(path, &account, &reason));
-    EXPECT_NE(reason.find("[cloud] server and user"), std::string::npos) << reason;
+    EXPECT_EQ(reason, path + ", line 2: unknown key 'address' in [cloud] (server, port, user, "
+                             "password)");
 }
 
 TEST_F(HostDemoSettings, RefusesACalendarThatIsNoMonth) {
@@ -90,5 +91,54 @@ TEST_F(HostDemoSettings, RefusesAPortOutOfRange) {
     RecorderAccount account;
     std::string reason;
     EXPECT_FALSE(readCloudAccount(path, &account, &reason));
-    EXPECT_NE(reason.find("port"), std::string::npos) << reason;
+    EXPECT_EQ(reason, path + ", line 3: port must be a number from 0 to 65535");
+}
+
+TEST_F(HostDemoSettings, TheShippedSettingsFileHoldsOnlyKnownKeys) {
+    RecorderAccount fresh;
+    RecorderAccount legacy;
+    RecorderAccount cloud;
+    CloudCameraSettings camera;
+    std::string reason;
+    ASSERT_TRUE(readRecorderAccount(KVR_DEMO_SETTINGS, "new-recorder", &fresh, &reason)) << reason;
+    ASSERT_TRUE(readRecorderAccount(KVR_DEMO_SETTINGS, "old-recorder", &legacy, &reason)) << reason;
+    ASSERT_TRUE(readCloudAccount(KVR_DEMO_SETTINGS, &cloud, &reason)) << reason;
+    ASSERT_TRUE(readCloudCamera(KVR_DEMO_SETTINGS, &camera, &reason)) << reason;
+    EXPECT_EQ(fresh.address, "192.168.10.20");
+    EXPECT_EQ(fresh.port, 8000);
+    EXPECT_EQ(fresh.user, "admin");
+    EXPECT_EQ(fresh.password, "admin-test-pass");
+    EXPECT_EQ(legacy.password, "old-test-pass");
+}
+
+struct RefusedLine {
+    const char* text;
+    const char* reason; // after "<file>, "
+};
+
+TEST_F(HostDemoSettings, RefusesAnyLineThatIsNoKnownKeyNamingItsLine) {
+    const char kRecorder[] = "[new-recorder]\naddress = 10.0.0.1\nuser = admin\n";
+    const RefusedLine cases[] = {
+        {"pasword = secret",
+         "line 4: unknown key 'pasword' in [new-recorder] (address, port, user, password)"},
+        {"[cloud]\nserver = s\nuser = u\ncalendar = 2024-01",
+         "line 7: unknown key 'calendar' in [cloud] (server, port, user, password)"},
+        {"[new-recorders]",
+         "line 4: unknown section [new-recorders] ([new-recorder], [old-recorder], [cloud], "
+         "[cloud-camera])"},
+        {"password secret", "line 4: expected [section] or key = value"},
+        {" = secret", "line 4: unknown key '' in [new-recorder] (address, port, user, password)"},
+    };
+    for (const RefusedLine& row : cases) {
+        const std::string path = write(kRecorder + std::string(row.text) + "\n");
+        RecorderAccount account;
+        std::string reason;
+        EXPECT_FALSE(readRecorderAccount(path, "new-recorder", &account, &reason)) << row.text;
+        EXPECT_EQ(reason, path + ", " + row.reason);
+    }
+    const std::string path = write("user = admin\n" + std::string(kRecorder));
+    RecorderAccount account;
+    std::string reason;
+    EXPECT_FALSE(readRecorderAccount(path, "new-recorder", &account, &reason));
+    EXPECT_EQ(reason, path + ", line 1: 'user' before any [section]");
 }

@@ -411,4 +411,34 @@ TEST_F(WorldTest, AWorldComesFromAFile) {
     EXPECT_GT(login("10.9.9.9", 1, "me", "mine"), 0);
 }
 
+struct FaultLine {
+    const char* text;
+    const char* where; // what the message says after the file's name
+};
+
+TEST_F(WorldTest, ARefusedWorldFileIsNamedWithTheLineOfItsFault) {
+    const FaultLine cases[] = {
+        {"[new-recorder]\naddress = 1.1.1.1\naddres = 2\n", "line 3: unknown key 'addres'"},
+        {"# no port\n[old-recorder]\naddress = 1.1.1.1\n\n[wifi]\n", "line 5: the recorder above"},
+        {"[old-recorder]\nport = 1\n", "line 2, the end of the file: the recorder above"},
+        {"[old-recorder]\nport = 1", "line 2, the end of the file: the recorder above"},
+    };
+    const std::string path = "standins_world_fault_line.world";
+    for (const FaultLine& row : cases) {
+        SCOPED_TRACE(row.text);
+        std::ofstream(path, std::ios::binary) << row.text;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(TavNetSdkCtl_LoadWorld(path.c_str()), 0);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(message.rfind("TavNetSdk stand-in: world file " + path + ", " + row.where, 0), 0u)
+            << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    }
+    std::remove(path.c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TavNetSdkCtl_LoadWorld(path.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "TavNetSdk stand-in: cannot read the world file " + path + "\n");
+}
+
 } // namespace
