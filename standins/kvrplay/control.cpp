@@ -2,8 +2,8 @@
 #include "standins/kvrplay/control.h"
 #include "contract/play_sdk.h"
 #include "standins/common/control_definitions.h"
-#include "standins/common/unload_owned.h"
 #include "standins/common/play_names.h"
+#include "standins/common/unload_owned.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "standins/tavnet/control.h"
 #include "contract/tav_net_sdk.h"
 #include "standins/common/control_definitions.h"
-#include "standins/common/unload_owned.h"
 #include "standins/common/plain_call.h"
+#include "standins/common/unload_owned.h"
 #include "standins/tavnet/plain_calls.h"
 
 namespace {

@@ -161,8 +161,8 @@ protected:
 
     // From the library's own thread, which must be gone once the plug-in is deleted.
     void raiseAlarm(const PluginCase& plugin, long login) {
-        auto raise =
-            reinterpret_cast<RaiseAlarm>(lifetime::exportedBy(plugin.alarmLibrary, plugin.raiseAlarm));
+        auto raise = reinterpret_cast<RaiseAlarm>(
+            lifetime::exportedBy(plugin.alarmLibrary, plugin.raiseAlarm));
         ASSERT_NE(raise, nullptr) << plugin.raiseAlarm;
         const int before = Inbox::received();
         ASSERT_EQ(raise(login, 1, 0, 0), 1);
