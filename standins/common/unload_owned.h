@@ -1,9 +1,8 @@
 // One object of a stand-in library, made on first use and freed when the library unloads.
 //
 // Define the owner at namespace scope, not as a function's static: then the object goes with the
-// library's own static objects, at dlclose or FreeLibrary, and at process exit only after the
-// program's static objects and those of the libraries that use this one, which may still call in
-// from their destructors.
+// library's own static objects, at dlclose or FreeLibrary, and at process exit in the loader's
+// order, after the libraries that use this one, which may still call in from their destructors.
 #pragma once
 
 #include <mutex>

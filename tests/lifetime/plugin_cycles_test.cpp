@@ -174,12 +174,9 @@ TEST_P(PluginCycles, NothingOfThePluginOrItsLibrariesOutlivesItsUnload) {
     const PluginCase& plugin = GetParam();
     const int threads = lifetime::threadCount();
     const int descriptors = lifetime::descriptorCount();
-    for (int cycle = 0; cycle < KVR_LIFETIME_CYCLES; ++cycle) {
+    for (int cycle = 0; cycle < KVR_LIFETIME_CYCLES && !HasFailure(); ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         runCycle(plugin);
-        if (HasFailure()) {
-            return;
-        }
     }
     EXPECT_TRUE(eventually([&] { return lifetime::threadCount() == threads; }))
         << lifetime::threadCount() << " threads, " << threads << " before";

@@ -2,8 +2,6 @@
 
 #if defined(_WIN32)
 #include <windows.h>
-// After windows.h, which it needs.
-#include <tlhelp32.h>
 #else
 #include <dirent.h>
 
@@ -15,19 +13,7 @@ namespace lifetime {
 #if defined(_WIN32)
 
 int threadCount() {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) {
-        return -1;
-    }
-    const DWORD process = GetCurrentProcessId();
-    int count = 0;
-    THREADENTRY32 entry = {};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        count += entry.th32OwnerProcessID == process ? 1 : 0;
-    }
-    CloseHandle(snapshot);
-    return count;
+    return -1;
 }
 
 int descriptorCount() {

@@ -6,6 +6,8 @@
 
 namespace lifetime {
 
+// Linux only (elsewhere -1): Wine starts and keeps threads of its own as it sees fit, so there a
+// count says nothing. The stand-ins' own tests show there that their thread ends at clean-up.
 int threadCount();
 // Open descriptors (Linux) or kernel handles (Windows).
 int descriptorCount();

@@ -212,7 +212,9 @@ TEST_F(SkarnEventTest, EachInstanceGetsItsOwnEventsWithItsOwnUserValue) {
     EXPECT_EQ(SkarnCoreCtl_LastInstance(), second);
     EXPECT_EQ(SKC_Release(second), -1);
     EXPECT_EQ(SkarnCoreCtl_RaiseEvent(second, 0x10010, nullptr, 0, 0), 0);
-    EXPECT_NE(SKC_Create(), second); // a released handle is never handed out again
+    const int third = SKC_Create();
+    EXPECT_NE(third, second); // a released handle is never handed out again
+    SKC_Release(third);
 }
 
 TEST_F(SkarnEventTest, AnInstanceWithoutAnEventFunctionGetsNothing) {
