@@ -172,6 +172,9 @@ protected:
 
 TEST_P(PluginCycles, NothingOfThePluginOrItsLibrariesOutlivesItsUnload) {
     const PluginCase& plugin = GetParam();
+    // A runtime that starts a helper thread with the process's first other thread
+    // (ThreadSanitizer's) has done so before the count.
+    std::thread([] {}).join();
     const int threads = lifetime::threadCount();
     const int descriptors = lifetime::descriptorCount();
     for (int cycle = 0; cycle < KVR_LIFETIME_CYCLES && !HasFailure(); ++cycle) {
