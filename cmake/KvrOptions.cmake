@@ -10,6 +10,13 @@ endif()
 add_library(kvr_warnings INTERFACE)
 target_compile_options(kvr_warnings INTERFACE -Wall -Wextra -Wshadow -Werror)
 
+# A GNU unique symbol (the one behind std::make_shared, or any inline function's static) keeps
+# its library mapped after dlclose for good: a host that reloads a plug-in would go on running
+# the old one. Every library built here must unload.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32)
+  add_compile_options(-fno-gnu-unique)
+endif()
+
 if(CMAKE_CROSSCOMPILING AND WIN32)
   set(KVR_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run

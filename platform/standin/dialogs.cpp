@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "standins/common/unload_owned.h"
+
 namespace {
 
 struct ControlCopy {
@@ -38,9 +40,10 @@ struct Templates {
     std::map<TemplateKey, TemplateCopy> byKey;
 };
 
+UnloadOwned<Templates> ownedTemplates;
+
 Templates& templates() {
-    static Templates* registered = new Templates;
-    return *registered;
+    return ownedTemplates.get();
 }
 
 std::string textOrEmpty(const char* text) {

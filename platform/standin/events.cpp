@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "standins/common/unload_owned.h"
+
 namespace {
 
 struct Event {
@@ -23,10 +25,12 @@ struct HandleTable {
     UINT_PTR nextHandle = 0x100;
 };
 
-// Never destroyed: plug-ins may close handles from their own static destructors.
+// Freed when this library unloads; plug-ins may close handles from their own static
+// destructors, which run before.
+UnloadOwned<HandleTable> ownedHandles;
+
 HandleTable& handles() {
-    static HandleTable* table = new HandleTable;
-    return *table;
+    return ownedHandles.get();
 }
 
 // A waiter keeps the event alive even if another thread closes the handle meanwhile.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "standins/common/unload_owned.h"
+
 namespace {
 
 struct ButtonRow {
@@ -47,9 +49,10 @@ struct ShownBoxes {
     std::vector<kvr_standin::ShownMessageBox> boxes;
 };
 
+UnloadOwned<ShownBoxes> ownedBoxes;
+
 ShownBoxes& shownBoxes() {
-    static ShownBoxes* boxes = new ShownBoxes;
-    return *boxes;
+    return ownedBoxes.get();
 }
 
 std::string oneLine(std::string text) {

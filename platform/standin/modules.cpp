@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "standins/common/unload_owned.h"
+
 namespace {
 
 // dlopen handles of the modules LoadLibraryA loaded, one per call still to be freed.
@@ -21,9 +23,10 @@ struct LoadedModules {
     std::map<HMODULE, std::vector<void*>> handles;
 };
 
+UnloadOwned<LoadedModules> ownedModules;
+
 LoadedModules& loadedModules() {
-    static LoadedModules* modules = new LoadedModules;
-    return *modules;
+    return ownedModules.get();
 }
 
 HMODULE moduleOfLoaded(void* handle) {

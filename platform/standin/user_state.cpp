@@ -4,6 +4,8 @@
 #include <pthread.h>
 #include <strings.h>
 
+#include "standins/common/unload_owned.h"
+
 namespace kvr_win32 {
 
 namespace {
@@ -31,16 +33,26 @@ void endThreadQueue(void* value) {
     state.queues.erase(queue->thread);
 }
 
+// The key goes before the state: a thread that ends after the library unloaded must not call
+// into it, nor reach a queue that is freed.
+struct UserStateWithKey {
+    UserStateWithKey() {
+        pthread_key_create(&queueKey, endThreadQueue);
+        addBuiltInClasses(state);
+    }
+    ~UserStateWithKey() { pthread_key_delete(queueKey); }
+    UserStateWithKey(const UserStateWithKey&) = delete;
+    UserStateWithKey& operator=(const UserStateWithKey&) = delete;
+
+    UserState state;
+};
+
+UnloadOwned<UserStateWithKey> ownedState;
+
 } // namespace
 
 UserState& userState() {
-    static UserState* state = [] {
-        pthread_key_create(&queueKey, endThreadQueue);
-        auto* created = new UserState;
-        addBuiltInClasses(*created);
-        return created;
-    }();
-    return *state;
+    return ownedState.get().state;
 }
 
 Window* findWindow(UserState& state, HWND handle) {

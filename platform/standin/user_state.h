@@ -80,7 +80,8 @@ struct UserState {
 
 using Lock = std::unique_lock<std::mutex>;
 
-// Never destroyed, so plug-ins may still use windows from their static destructors.
+// Freed when this library unloads, after the static destructors of the plug-ins, which may
+// still use windows.
 UserState& userState();
 
 // The rest expect the caller to hold userState().lock.

@@ -82,6 +82,11 @@ Library::Library(const char* libraryName, Generation generation, const char* con
     : name(libraryName), device(generation, startupWorld(libraryName)),
       functions_(functions, functions + count) {}
 
+Library::~Library() {
+    hold.release();
+    notifier.stop();
+}
+
 bool Library::hasFunction(const std::string& function) const {
     for (const std::string& known : functions_) {
         if (known == function) {

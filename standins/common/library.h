@@ -18,6 +18,10 @@ public:
     // A plain array, so no library's own file builds standard containers of its own (their
     // code would be exported with the library's names).
     Library(const char* name, Generation generation, const char* const* functions, size_t count);
+    // Ends the library's thread first: a delivery may call back into any part of the library.
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
 
     const char* const name;
     CallLog log;

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+Notifier::~Notifier() {
+    stop();
+    // Unloaded from inside its own thread's delivery: that thread can only be let go.
+    if (worker_.joinable()) {
+        worker_.detach();
+    }
+}
+
 void Notifier::setFunction(NotifyFunction function) {
     std::lock_guard<std::mutex> lock(mutex_);
     function_ = function;
+    stopped_ = false;
 }
 
 bool Notifier::raiseNow(Notification notification) {
@@ -18,6 +27,9 @@ bool Notifier::raiseNow(Notification notification) {
 
 void Notifier::raiseLater(Notification notification, std::chrono::milliseconds delay) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (stopped_) {
+        return;
+    }
     queued_.emplace(Clock::now() + delay, std::move(notification));
     if (!workerRunning_) {
         startWorkerLocked();
@@ -46,18 +58,48 @@ void Notifier::cancel(long handle) {
     changed_.wait(lock, [&] { return handleQuietLocked(handle); });
 }
 
-void Notifier::stop() {
+void Notifier::cancelAndEndThread() {
     std::unique_lock<std::mutex> lock(mutex_);
-    function_ = nullptr;
     queued_.clear();
     changed_.notify_all();
     changed_.wait(lock, [this] { return quietLocked(); });
+    endWorker(lock);
 }
 
-// The worker lives only while something is queued, so an idle library holds no thread.
+void Notifier::stop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    function_ = nullptr;
+    stopped_ = true;
+    queued_.clear();
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return quietLocked(); });
+    endWorker(lock);
+}
+
+// The worker lives only while something is queued, so an idle library holds no thread. One
+// whose loop has ended has left the lock for good: joining it here waits only for its exit.
 void Notifier::startWorkerLocked() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
     workerRunning_ = true;
-    std::thread(&Notifier::work, this).detach();
+    worker_ = std::thread(&Notifier::work, this);
+}
+
+bool Notifier::isWorkerThreadLocked() const {
+    return worker_.get_id() == std::this_thread::get_id();
+}
+
+void Notifier::endWorker(std::unique_lock<std::mutex>& lock) {
+    if (isWorkerThreadLocked()) {
+        return; // it ends once this delivery returns, and is joined later
+    }
+    changed_.wait(lock, [this] { return !workerRunning_; });
+    std::thread ended = std::move(worker_);
+    lock.unlock();
+    if (ended.joinable()) {
+        ended.join();
+    }
 }
 
 void Notifier::work() {

@@ -24,10 +24,17 @@ struct Notification {
 
 class Notifier {
 public:
+    Notifier() = default;
+    // stop(): the library's thread ends before the library it runs in.
+    ~Notifier();
+    Notifier(const Notifier&) = delete;
+    Notifier& operator=(const Notifier&) = delete;
+
+    // A function, even null, ends a stop().
     void setFunction(NotifyFunction function);
     // Delivers on the calling thread; false when no function is registered.
     bool raiseNow(Notification notification);
-    // Queues for the library's thread, which delivers in due order.
+    // Queues for the library's thread, which delivers in due order; dropped after a stop().
     void raiseLater(Notification notification, std::chrono::milliseconds delay);
     // True once nothing is queued or being delivered (this thread's own delivery aside).
     bool waitDelivered(std::chrono::milliseconds timeout);
@@ -35,7 +42,11 @@ public:
     void cancel();
     // The same for the notifications of one handle only.
     void cancel(long handle);
-    // cancel(), and no delivery afterwards until a function is registered again.
+    // cancel(), and the library's thread ended, unless the caller is that thread.
+    void cancelAndEndThread();
+    // cancelAndEndThread(), and nothing is queued or delivered afterwards until a function is
+    // registered again: what other threads raise meanwhile is dropped, so they cannot keep it
+    // waiting.
     void stop();
 
 private:
@@ -47,6 +58,9 @@ private:
     bool quietLocked() const;
     // No delivery of `handle` runs, but for this thread's own.
     bool handleQuietLocked(long handle) const;
+    bool isWorkerThreadLocked() const;
+    // Waits until the worker has left its loop, then joins it without the lock.
+    void endWorker(std::unique_lock<std::mutex>& lock);
 
     struct Delivery {
         long handle;
@@ -56,9 +70,12 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     NotifyFunction function_ = nullptr;
+    bool stopped_ = false;
     // Equal due times keep the order they were raised in.
     std::multimap<Clock::time_point, Notification> queued_;
     // A cleanup called from inside a notification must not wait for that notification to end.
     std::vector<Delivery> delivering_;
+    // Joinable until joined, even after its loop ended; running while it is in its loop.
+    std::thread worker_;
     bool workerRunning_ = false;
 };

@@ -3,6 +3,7 @@
 #include "contract/kvr_net_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/plain_call.h"
+#include "standins/common/unload_owned.h"
 #include "standins/kvrnet/plain_calls.h"
 
 namespace {
@@ -11,13 +12,16 @@ const char* const kFunctions[] = {KVR_NET_FORWARDED_CALLS(KVR_STANDIN_FUNCTION_N
                                       KVR_OLD_STANDIN_PLAIN_CALLS(KVR_STANDIN_FUNCTION_NAME)
                                           KVR_OLD_STANDIN_OWN_FUNCTIONS};
 
+// Freed at unload, after the notifier has ended its thread.
+UnloadOwned<Library> ownedLibrary;
+
 } // namespace
 
 Library& standinLibrary() {
-    // Never destroyed: a notification thread may still run while the process exits.
-    static Library* library = new Library("KvrNetSdk", Generation::Old, kFunctions,
-                                          sizeof kFunctions / sizeof kFunctions[0]);
-    return *library;
+    return ownedLibrary.get([] {
+        return new Library("KvrNetSdk", Generation::Old, kFunctions,
+                           sizeof kFunctions / sizeof kFunctions[0]);
+    });
 }
 
 long long controlCallOwnExport(Library&) {

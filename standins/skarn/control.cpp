@@ -1,6 +1,7 @@
 // The SkarnCore stand-in's state and its control API.
 #include "standins/skarn/control.h"
 #include "standins/common/control_definitions.h"
+#include "standins/common/unload_owned.h"
 #include "standins/skarn/service.h"
 
 namespace {
@@ -28,24 +29,24 @@ void deliverEvent(long core, long code, char* data, unsigned long length) {
     skarnService().deliver(core, code, data, length);
 }
 
-Library* newLibrary() {
-    Library* library = new Library("SkarnCore", Generation::None, kFunctions,
-                                   sizeof kFunctions / sizeof kFunctions[0]);
-    library->notifier.setFunction(deliverEvent);
-    return library;
-}
+// The service goes first (the later owner is destroyed first), and ends the library's thread
+// before it goes: that thread delivers through the service.
+UnloadOwned<Library> ownedLibrary;
+UnloadOwned<SkarnService> ownedService;
 
 } // namespace
 
 Library& standinLibrary() {
-    // Never destroyed: the service's thread may still run while the process exits.
-    static Library* library = newLibrary();
-    return *library;
+    return ownedLibrary.get([] {
+        Library* library = new Library("SkarnCore", Generation::None, kFunctions,
+                                       sizeof kFunctions / sizeof kFunctions[0]);
+        library->notifier.setFunction(deliverEvent);
+        return library;
+    });
 }
 
 SkarnService& skarnService() {
-    static SkarnService* service = new SkarnService(standinLibrary());
-    return *service;
+    return ownedService.get([] { return new SkarnService(standinLibrary()); });
 }
 
 KVR_STANDIN_SHARED_CONTROL_FUNCTIONS(KVR_STANDIN_DEFINE_CONTROL, SkarnCoreCtl)

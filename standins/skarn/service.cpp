@@ -50,6 +50,10 @@ std::chrono::milliseconds millis(unsigned int delayMs) {
 
 SkarnService::SkarnService(Library& library) : library_(library) {}
 
+SkarnService::~SkarnService() {
+    library_.notifier.stop();
+}
+
 int SkarnService::create() {
     std::lock_guard<std::mutex> lock(mutex_);
     const int core = nextInstance_++;
@@ -70,15 +74,22 @@ bool SkarnService::setCallback(int core, SkarnEventFunc func, void* user) {
 }
 
 bool SkarnService::release(int core) {
+    bool last = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (instances_.erase(core) == 0) {
             return false;
         }
+        last = instances_.empty();
     }
     // Without the lock: a running delivery takes it before it can end. Anything raised for the
-    // instance from now on finds it gone and is dropped.
-    library_.notifier.cancel(core);
+    // instance from now on finds it gone and is dropped. With no instance left, nothing queued
+    // has anyone to reach, and a library about to be unloaded keeps no thread running.
+    if (last) {
+        library_.notifier.cancelAndEndThread();
+    } else {
+        library_.notifier.cancel(core);
+    }
     return true;
 }
 

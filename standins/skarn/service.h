@@ -34,11 +34,15 @@ constexpr std::chrono::milliseconds kDefaultAnswerDelay(20);
 class SkarnService {
 public:
     explicit SkarnService(Library& library);
+    // Ends the library's thread, which delivers through the service.
+    ~SkarnService();
+    SkarnService(const SkarnService&) = delete;
+    SkarnService& operator=(const SkarnService&) = delete;
 
     int create();
     bool setCallback(int core, SkarnEventFunc func, void* user);
     // Forgets the instance, drops its queued events and waits out one running on another
-    // thread; false for an unknown instance.
+    // thread; the last instance also ends the library's thread. False for an unknown instance.
     bool release(int core);
     int lastInstance() const;
 

@@ -3,6 +3,7 @@
 #include "contract/tav_net_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/plain_call.h"
+#include "standins/common/unload_owned.h"
 #include "standins/tavnet/plain_calls.h"
 
 namespace {
@@ -12,13 +13,16 @@ const char* const kFunctions[] = {KVR_NET_FORWARDED_CALLS(KVR_STANDIN_FUNCTION_N
                                           TAV_NET_STANDIN_PLAIN_CALLS(KVR_STANDIN_FUNCTION_NAME)
                                               TAV_NET_STANDIN_OWN_FUNCTIONS};
 
+// Freed at unload, after the notifier has ended its thread.
+UnloadOwned<Library> ownedLibrary;
+
 } // namespace
 
 Library& standinLibrary() {
-    // Never destroyed: a notification thread may still run while the process exits.
-    static Library* library = new Library("TavNetSdk", Generation::New, kFunctions,
-                                          sizeof kFunctions / sizeof kFunctions[0]);
-    return *library;
+    return ownedLibrary.get([] {
+        return new Library("TavNetSdk", Generation::New, kFunctions,
+                           sizeof kFunctions / sizeof kFunctions[0]);
+    });
 }
 
 long long controlCallOwnExport(Library&) {

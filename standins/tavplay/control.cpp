@@ -3,18 +3,22 @@
 #include "contract/play_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/play_names.h"
+#include "standins/common/unload_owned.h"
 
 namespace {
 
 const char* const kFunctions[] = KVR_PLAY_STANDIN_FUNCTIONS;
 
+// Freed at unload, after the notifier has ended its thread.
+UnloadOwned<Library> ownedLibrary;
+
 } // namespace
 
 Library& standinLibrary() {
-    // Never destroyed, like the network stand-ins' state.
-    static Library* library = new Library("TavPlaySdk", Generation::None, kFunctions,
-                                          sizeof kFunctions / sizeof kFunctions[0]);
-    return *library;
+    return ownedLibrary.get([] {
+        return new Library("TavPlaySdk", Generation::None, kFunctions,
+                           sizeof kFunctions / sizeof kFunctions[0]);
+    });
 }
 
 long long controlCallOwnExport(Library&) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "skarn_fixture.h"
+#include "thread_end_witness.h"
 
 namespace {
 
@@ -211,7 +212,9 @@ TEST_F(SkarnEventTest, EachInstanceGetsItsOwnEventsWithItsOwnUserValue) {
     EXPECT_EQ(SkarnCoreCtl_LastInstance(), second);
     EXPECT_EQ(SKC_Release(second), -1);
     EXPECT_EQ(SkarnCoreCtl_RaiseEvent(second, 0x10010, nullptr, 0, 0), 0);
-    EXPECT_NE(SKC_Create(), second); // a released handle is never handed out again
+    const int third = SKC_Create();
+    EXPECT_NE(third, second); // a released handle is never handed out again
+    SKC_Release(third);
 }
 
 TEST_F(SkarnEventTest, AnInstanceWithoutAnEventFunctionGetsNothing) {
@@ -305,4 +308,14 @@ TEST_F(SkarnEventTest, AnActionRunsInsideTheNextCallOfItsFunctionOnTheCallersThr
     EXPECT_EQ(seen.runs, 1) << "Reset dropped it";
     EXPECT_EQ(SkarnCoreCtl_RunInside(nullptr, noteInside, &seen), 0);
     EXPECT_EQ(SkarnCoreCtl_RunInside("SKC_Login", nullptr, &seen), 0);
+}
+
+// The plug-in releases its core before the host unloads the library: no thread may remain.
+TEST_F(SkarnEventTest, ReleasingTheLastInstanceReturnsOnlyOnceTheServicesThreadHasEnded) {
+    CoreEvents::setDuring([](const CoreEvent&) { ThreadEndWitness::enlist(); });
+    ASSERT_EQ(SkarnCoreCtl_RaiseEvent(core, 0x10010, nullptr, 0, 0), 1);
+    ASSERT_TRUE(CoreEvents::waitFor(1));
+    EXPECT_EQ(SKC_Release(core), 0);
+    ThreadEndWitness::callReturned();
+    EXPECT_TRUE(ThreadEndWitness::endedBeforeTheCallReturned());
 }

@@ -2,10 +2,12 @@
 // thread or the library's own, and never after the library is cleaned up.
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "contract/config_records.h"
 #include "tav_fixture.h"
+#include "thread_end_witness.h"
 
 namespace {
 
@@ -145,6 +147,45 @@ TEST_F(NotificationTest, CleanupFromInsideANotificationDoesNotWaitForItself) {
     ASSERT_TRUE(Inbox::waitFor(1));
     EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
     EXPECT_EQ(Inbox::all().size(), 1u); // the second was dropped by the cleanup
+}
+
+// A library unloaded after its cleanup must not still run a thread of its own.
+TEST_F(NotificationTest, CleanupReturnsOnlyOnceTheLibrarysThreadHasEnded) {
+    Inbox::setDuring([] { ThreadEndWitness::enlist(); });
+    TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 0);
+    ASSERT_TRUE(Inbox::waitFor(1));
+    KvrNetCleanup();
+    ThreadEndWitness::callReturned();
+    EXPECT_TRUE(ThreadEndWitness::endedBeforeTheCallReturned());
+}
+
+// What others raise once the cleanup began is dropped: queued with a far due time, it would keep
+// a cleanup that waits for an empty queue waiting for good.
+TEST_F(NotificationTest, CleanupDropsWhatAnotherThreadGoesOnRaising) {
+    std::atomic<bool> raising{true};
+    std::thread raiser([&] {
+        while (raising) {
+            TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 600000);
+            std::this_thread::yield();
+        }
+    });
+    while (TavNetSdkCtl_WaitDelivered(0) == 1) { // until one is queued
+        std::this_thread::yield();
+    }
+    std::promise<void> cleanedUp;
+    std::thread cleanup([&] {
+        KvrNetCleanup();
+        cleanedUp.set_value();
+    });
+    const bool returned = cleanedUp.get_future().wait_for(std::chrono::milliseconds(kWaitMs)) ==
+                          std::future_status::ready;
+    EXPECT_TRUE(returned) << "the cleanup still waits while another thread raises";
+    raising = false;
+    raiser.join();
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(0), 1) << "what came after the cleanup was queued";
+    TavNetSdkCtl_Reset(); // lets a cleanup that still waits go
+    cleanup.join();
+    EXPECT_TRUE(Inbox::all().empty());
 }
 
 TEST_F(NotificationTest, AWifiSearchReportsTheWorldsThirtyNetworksLater) {
