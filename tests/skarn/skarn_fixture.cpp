@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -197,6 +198,47 @@ void clear() {
     gMessages.clear();
 }
 } // namespace host_inbox
+
+namespace host_hold {
+namespace {
+std::mutex gLock;
+std::condition_variable gChanged;
+bool gArmed = false;
+bool gInside = false;
+bool gMayLeave = false;
+} // namespace
+
+void receive(long handle, long type, char* payload, unsigned long length) {
+    host_inbox::receive(handle, type, payload, length);
+    std::unique_lock<std::mutex> hold(gLock);
+    if (!gArmed) {
+        return;
+    }
+    gArmed = false;
+    gInside = true;
+    gChanged.notify_all();
+    gChanged.wait(hold, [] { return gMayLeave; });
+}
+
+void holdNext() {
+    std::lock_guard<std::mutex> hold(gLock);
+    gArmed = true;
+    gInside = false;
+    gMayLeave = false;
+}
+
+bool waitHeld() {
+    std::unique_lock<std::mutex> hold(gLock);
+    return gChanged.wait_for(hold, std::chrono::seconds(10), [] { return gInside; });
+}
+
+void letGo() {
+    std::lock_guard<std::mutex> hold(gLock);
+    gArmed = false;
+    gMayLeave = true;
+    gChanged.notify_all();
+}
+} // namespace host_hold
 
 FreshCore::FreshCore() {
     SkarnCoreCtl_Reset();

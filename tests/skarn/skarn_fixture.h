@@ -115,6 +115,17 @@ std::vector<HostMessage> messages();
 void clear();
 } // namespace host_inbox
 
+// A host that keeps the thread of one message inside its callback until the test lets it go:
+// a core event held inside the object. Every message is also put in the inbox.
+namespace host_hold {
+void receive(long handle, long type, char* payload, unsigned long length);
+// The next message is held.
+void holdNext();
+// True once the held message's thread is inside the callback; false after 10 s.
+bool waitHeld();
+void letGo();
+} // namespace host_hold
+
 // Resets the core before anything is built on it.
 struct FreshCore {
     FreshCore();
