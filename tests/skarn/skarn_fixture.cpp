@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -143,8 +144,8 @@ GuardedBytes::~GuardedBytes() {
     }
 }
 
-bool waitForCalls(const char* function, int calls) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+bool waitForCalls(const char* function, int calls, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (SkarnCoreCtl_CountCalls(function) < calls) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -152,6 +153,23 @@ bool waitForCalls(const char* function, int calls) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+EventsWhileInside::EventsWhileInside(const char* function, int core, std::vector<CoreEvent> events)
+    : core_(core), events_(std::move(events)) {
+    EXPECT_EQ(SkarnCoreCtl_RunInside(function, raise, this), 1);
+}
+
+void EventsWhileInside::raise(void* context) {
+    const EventsWhileInside& inside = *static_cast<const EventsWhileInside*>(context);
+    for (const CoreEvent& event : inside.events_) {
+        const bool hasData = !event.data.empty();
+        EXPECT_EQ(SkarnCoreCtl_RaiseEvent(inside.core_, event.code,
+                                          hasData ? event.data.data() : nullptr,
+                                          int(event.data.size()), 0),
+                  1);
+    }
+    EXPECT_EQ(SkarnCoreCtl_WaitDelivered(10000), 1);
 }
 
 Bytes lastCallRecord(const char* function, const char* label) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,8 +85,36 @@ private:
     int size_;
 };
 
-// Waits until `function` has been called `calls` times since the last reset; false after 10 s.
-bool waitForCalls(const char* function, int calls);
+// Waits until `function` has been called `calls` times since the last reset; false after
+// `bound`.
+bool waitForCalls(const char* function, int calls,
+                  std::chrono::milliseconds bound = std::chrono::seconds(10));
+
+// How long a test gives a fault to show when it looks for something that must not happen (a
+// second caller getting in, a destructor returning): a faulty run shows it well within this,
+// a correct one waits it out.
+constexpr std::chrono::seconds kTimeForAFaultToShow(2);
+
+// Events a core raises, with their data (none when empty).
+struct CoreEvent {
+    int code;
+    Bytes data;
+};
+
+// Once `function` is called, `core` raises `events` from its own thread, and the call goes on
+// only after they were delivered: they come while the request that made the call waits.
+class EventsWhileInside {
+public:
+    EventsWhileInside(const char* function, int core, std::vector<CoreEvent> events);
+    EventsWhileInside(const EventsWhileInside&) = delete;
+    EventsWhileInside& operator=(const EventsWhileInside&) = delete;
+
+private:
+    static void raise(void* context);
+
+    int core_;
+    std::vector<CoreEvent> events_;
+};
 
 // The bytes of the last call of `function` logged under `label`.
 Bytes lastCallRecord(const char* function, const char* label);
