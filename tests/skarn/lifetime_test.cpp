@@ -65,10 +65,6 @@ void deleteOnAlarm(long, long, char*, unsigned long) {
 // Generous: only a destructor that waits for the wrong events takes this long.
 constexpr std::chrono::seconds kDestructionBound(10);
 
-// Long enough for a destructor that does not wait for the event inside its object to have
-// returned; one that waits is still inside when it ends. Only a correct run waits it out.
-constexpr std::chrono::seconds kTimeToReturnEarly(2);
-
 class SkarnLifetime : public ::testing::Test {
 protected:
     // A test that stops early lets a held event go.
@@ -139,7 +135,7 @@ TEST_F(SkarnLifetime, NoEventReachesAnObjectOnceItsDestructorHasReturned) {
     ASSERT_TRUE(host_hold::waitHeld());
     std::future<void> destroyed = std::async(std::launch::async, [&] { victim.destroy(); });
     const bool returnedWhileInside =
-        destroyed.wait_for(kTimeToReturnEarly) == std::future_status::ready;
+        destroyed.wait_for(kTimeForAFaultToShow) == std::future_status::ready;
     host_hold::letGo();
     destroyed.get();
     ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);

@@ -14,6 +14,7 @@
 
 #include "skarn/skarn_sdk.h"
 #include "standins/skarn/control.h"
+#include "tests/support/hold_gate.h"
 #include "tests/support/test_bytes.h"
 
 // Core events.
@@ -89,11 +90,6 @@ private:
 // `bound`.
 bool waitForCalls(const char* function, int calls,
                   std::chrono::milliseconds bound = std::chrono::seconds(10));
-
-// How long a test gives a fault to show when it looks for something that must not happen (a
-// second caller getting in, a destructor returning): a faulty run shows it well within this,
-// a correct one waits it out.
-constexpr std::chrono::seconds kTimeForAFaultToShow(2);
 
 // Events a core raises, with their data (none when empty).
 struct CoreEvent {
