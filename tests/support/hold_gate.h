@@ -39,3 +39,25 @@ private:
     bool arrived_ = false;
     bool open_ = false;
 };
+
+// Keeps the first caller until a second one arrives, so two threads are inside at once (two
+// notifications inside a plug-in); later callers pass. The bound only ends a faulty run.
+class Rendezvous {
+public:
+    void meet() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        arrived_ += 1;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrived_ >= 2; });
+    }
+
+    bool met() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return arrived_ >= 2;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+};
