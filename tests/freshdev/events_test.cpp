@@ -12,6 +12,7 @@
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
+#include "tests/support/hold_gate.h"
 #include "tests/support/test_bytes.h"
 
 namespace {
@@ -170,8 +171,23 @@ TEST_F(FreshdevEvents, NotificationsThatCannotBeTranslatedAreDropped) {
     EXPECT_TRUE(delivered().empty());
 }
 
+namespace {
+
+// The first two messages wait for each other before they are recorded: two translations are
+// then inside the plug-in at once, and one that wrote into the other's payload shows.
+Rendezvous* gMeeting = nullptr;
+
+void meetThenRecord(long handle, long type, char* payload, unsigned long length) {
+    gMeeting->meet();
+    recordMessage(handle, type, payload, length);
+}
+
+} // namespace
+
 TEST_F(FreshdevEvents, ConcurrentNotificationsEachSeeTheirOwnPayload) {
-    plugin.Quorvin_KvrNetSetCallback(recordMessage);
+    Rendezvous meeting;
+    gMeeting = &meeting;
+    plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
     constexpr int kThreads = 4;
     constexpr int kPerThread = 200;
     std::atomic<bool> go{false};
@@ -193,11 +209,12 @@ TEST_F(FreshdevEvents, ConcurrentNotificationsEachSeeTheirOwnPayload) {
     for (int i = 0; i < 200; ++i) {
         long count = 0;
         plugin.GetDDNS(count);
-        plugin.Quorvin_KvrNetSetCallback(recordMessage);
+        plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
+    EXPECT_TRUE(meeting.met()) << "two notifications were never inside at once";
     const std::vector<Delivered> messages = delivered();
     ASSERT_EQ(messages.size(), size_t(kThreads * kPerThread));
     for (const Delivered& message : messages) {

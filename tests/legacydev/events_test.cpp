@@ -12,6 +12,7 @@
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/library_control.h"
+#include "tests/support/hold_gate.h"
 #include "tests/support/test_bytes.h"
 
 namespace {
@@ -105,8 +106,23 @@ TEST_F(LegacydevEvents, RegisteringReturnsTheLibrarysAnswer) {
     }
 }
 
+namespace {
+
+// The first two messages wait for each other before they are recorded: two translations are
+// then inside the plug-in at once, and one that wrote into the other's payload shows.
+Rendezvous* gMeeting = nullptr;
+
+void meetThenRecord(long handle, long type, char* payload, unsigned long length) {
+    gMeeting->meet();
+    recordMessage(handle, type, payload, length);
+}
+
+} // namespace
+
 TEST_F(LegacydevEvents, ConcurrentEventsEachSeeTheirOwnBytes) {
-    plugin.Quorvin_KvrNetSetCallback(recordMessage);
+    Rendezvous meeting;
+    gMeeting = &meeting;
+    plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
     constexpr int kThreads = 4;
     constexpr int kPerThread = 200;
     std::atomic<bool> go{false};
@@ -125,11 +141,12 @@ TEST_F(LegacydevEvents, ConcurrentEventsEachSeeTheirOwnBytes) {
     go = true;
     // The host keeps calling in while events run.
     for (int i = 0; i < 200; ++i) {
-        plugin.Quorvin_KvrNetSetCallback(recordMessage);
+        plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
+    EXPECT_TRUE(meeting.met()) << "two notifications were never inside at once";
     const std::vector<Delivered> messages = delivered();
     ASSERT_EQ(messages.size(), size_t(kThreads * kPerThread));
     for (const Delivered& message : messages) {

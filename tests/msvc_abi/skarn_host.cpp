@@ -15,7 +15,8 @@ namespace {
 constexpr int64_t kAny = kNotCompared;
 constexpr Word kP2pHandle = 61440;
 constexpr Word kAlarmPushMessage = 4104;
-constexpr Word kEventWaitMs = 2000;
+// Generous: only a delivery that never comes takes this long.
+constexpr Word kEventWaitMs = 30000;
 
 // The core's control API; it has no real-number functions, and no skarn row needs them.
 StandinControl coreControl() {
@@ -458,7 +459,7 @@ void checkPipeAndAlarm(CSkarnSdk* plugin, Word handle) {
     g_hostMessage.calls = 0;
     check(SkarnCoreCtl_PushAlarm(static_cast<int>(handle), kYardKey, body, 0) == 1,
           "the camera pushes an alarm over the open pipe", 0, 0);
-    SkarnCoreCtl_WaitDelivered(kEventWaitMs);
+    check(SkarnCoreCtl_WaitDelivered(kEventWaitMs) == 1, "the alarm is delivered", 0, 0);
     checkEqual("alarm messages to the host", static_cast<Word>(g_hostMessage.calls), 1);
     checkEqual("the alarm's handle", static_cast<Word>(g_hostMessage.handle), kP2pHandle);
     checkEqual("the alarm's message", static_cast<Word>(g_hostMessage.number), kAlarmPushMessage);

@@ -1,6 +1,5 @@
 // Every core event the plug-in knows becomes its last error; a signalling one ends a waiting
 // request of its own kind, which is judged by that code, and no request of another kind.
-#include <chrono>
 #include <future>
 #include <ostream>
 
@@ -44,14 +43,12 @@ struct RequestKind {
     const char* name;
     const char* coreCall; // made after the request noted what came before it
     int successCode;
-    std::chrono::milliseconds timeOut;
 };
 
 const RequestKind kRequestKinds[] = {
-    {Request::Login, "Login", "SKC_Login", 0x10001, std::chrono::milliseconds(5000)},
-    {Request::CameraList, "CameraList", "SKC_GetCamList", 0x11004, std::chrono::milliseconds(5000)},
-    {Request::PipeOpen, "PipeOpen", "SKC_CreateDataPipe", 0x15003,
-     std::chrono::milliseconds(10000)},
+    {Request::Login, "Login", "SKC_Login", 0x10001},
+    {Request::CameraList, "CameraList", "SKC_GetCamList", 0x11004},
+    {Request::PipeOpen, "PipeOpen", "SKC_CreateDataPipe", 0x15003},
 };
 
 // Named in test listings by its kind alone.
@@ -74,18 +71,15 @@ bool runRequest(CSkarnSdk& sdk, Request kind) {
     return false;
 }
 
-// Long enough for a wrongly woken request to give up before the success answer follows.
-constexpr std::chrono::milliseconds kGrace(20);
-
 class SkarnDispatch : public SkarnTest {};
 
 class SkarnEventWaits : public SkarnTest, public ::testing::WithParamInterface<RequestKind> {
 protected:
     SkarnEventWaits() { silenceCore(); }
 
-    // A new object (nothing recorded yet) waits in a request; `code` arrives. When the code
-    // ends the request, the request is judged by it; otherwise the request's own success
-    // answer follows and ends it.
+    // A new object (nothing recorded yet) waits in a request; `code` arrives, then the
+    // request's own success answer. A code that ends the request decides it, and the success
+    // answer that follows finds no request; any other code leaves it to the success answer.
     void check(int code, bool ends) {
         const RequestKind& request = GetParam();
         CSkarnSdk sdk;
@@ -94,13 +88,10 @@ protected:
             std::async(std::launch::async, [&] { return runRequest(sdk, request.kind); });
         ASSERT_TRUE(waitForCalls(request.coreCall, calls + 1));
         sdk.Callback(0, code, 0, 0, kListText, int(sizeof(kListText)));
+        sdk.Callback(0, request.successCode, 0, 0, kListText, int(sizeof(kListText)));
         if (ends) {
-            ASSERT_EQ(succeeded.wait_for(request.timeOut / 2), std::future_status::ready)
-                << "the event did not end the wait";
-            EXPECT_EQ(succeeded.get(), code == request.successCode);
+            EXPECT_EQ(succeeded.get(), code == request.successCode) << "the event did not end it";
         } else {
-            std::this_thread::sleep_for(kGrace);
-            sdk.Callback(0, request.successCode, 0, 0, kListText, int(sizeof(kListText)));
             EXPECT_TRUE(succeeded.get()) << "the event ended the wait";
         }
     }

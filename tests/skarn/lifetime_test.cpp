@@ -55,51 +55,6 @@ SkarnEventFunc registeredEventFunction() {
     return reinterpret_cast<SkarnEventFunc>(uintptr_t(SkarnCoreCtl_CallArg(call, 1)));
 }
 
-// Raises events on one core from a thread of its own until stopped: quiet session events and
-// alarm pushes, as fast as the core takes them (bounded, in case the test fails to stop it).
-class EventFlood {
-public:
-    explicit EventFlood(int core)
-        : thread_([this, core] {
-              const Bytes alarm = alarmPush(kFrontCamera.key, countingBytes(48, 0x40));
-              for (int i = 0; i < 200000 && !stop_; ++i) {
-                  SkarnCoreCtl_RaiseEvent(core, kQuietSessionEvent, nullptr, 0, 0);
-                  SkarnCoreCtl_RaiseEvent(core, kPipeData, alarm.data(), int(alarm.size()), 0);
-                  raised_ += 1;
-                  std::this_thread::sleep_for(std::chrono::microseconds(20));
-              }
-          }) {}
-    ~EventFlood() { stop(); }
-    EventFlood(const EventFlood&) = delete;
-    EventFlood& operator=(const EventFlood&) = delete;
-
-    void stop() {
-        stop_ = true;
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-    int raised() const { return raised_; }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::atomic<int> raised_{0};
-    std::thread thread_;
-};
-
-void waitUntilRaised(const EventFlood& flood, int count) {
-    while (flood.raised() < count) {
-        std::this_thread::yield();
-    }
-}
-
-// A host that takes its time over each message, so that events are inside the object when it
-// is destroyed.
-void receiveSlowly(long handle, long type, char* payload, unsigned long length) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    host_inbox::receive(handle, type, payload, length);
-}
-
 // A host that deletes the object from inside its own alarm callback.
 std::atomic<CSkarnSdk*> g_deleteOnAlarm{nullptr};
 
@@ -107,22 +62,14 @@ void deleteOnAlarm(long, long, char*, unsigned long) {
     delete g_deleteOnAlarm.exchange(nullptr);
 }
 
-// A host whose callback waits until the test lets it go.
-std::atomic<bool> g_hostInside{false};
-std::atomic<bool> g_hostMayLeave{false};
-
-void holdHost(long, long, char*, unsigned long) {
-    g_hostInside = true;
-    while (!g_hostMayLeave) {
-        std::this_thread::yield();
-    }
-}
-
 // Generous: only a destructor that waits for the wrong events takes this long.
 constexpr std::chrono::seconds kDestructionBound(10);
 
 class SkarnLifetime : public ::testing::Test {
 protected:
+    // A test that stops early lets a held event go.
+    ~SkarnLifetime() override { host_hold::letGo(); }
+
     FreshCore fresh_;
 };
 
@@ -172,24 +119,33 @@ TEST_F(SkarnLifetime, NoEventReachesAnObjectOnceItsDestructorHasReturned) {
     CSkarnSdk older;
     const int olderCore = SkarnCoreCtl_LastInstance();
     ObjectInPlace victim;
-    const int victimCore = SkarnCoreCtl_LastInstance();
-    victim.sdk().Quorvin_KvrNetSetCallback(receiveSlowly);
-
-    // Events of its own core, and of the older object's core, which reach it too.
-    EventFlood own(victimCore);
-    EventFlood other(olderCore);
-    waitUntilRaised(own, 200);
-    waitUntilRaised(other, 200);
-    victim.destroy();
-    const size_t deliveredBefore = host_inbox::messages().size();
-    const int raisedAtDestruction = other.raised();
-    waitUntilRaised(other, raisedAtDestruction + 200);
-    own.stop();
-    other.stop();
+    victim.sdk().Quorvin_KvrNetSetCallback(host_hold::receive);
+    // Alarms of the older object's core, which reach the newest object: the core's release
+    // does not wait for them, only the object can.
+    const Bytes alarm = alarmPush(kFrontCamera.key, countingBytes(48, 0x40));
+    const auto raiseAlarm = [&] {
+        return SkarnCoreCtl_RaiseEvent(olderCore, kPipeData, alarm.data(), int(alarm.size()), 0);
+    };
+    ASSERT_EQ(raiseAlarm(), 1);
     ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    ASSERT_EQ(host_inbox::messages().size(), 1u) << "the alarm reached the object while it lived";
 
-    EXPECT_GT(deliveredBefore, 0u) << "the alarms reached the object while it lived";
-    EXPECT_EQ(host_inbox::messages().size(), deliveredBefore);
+    host_hold::holdNext();
+    ASSERT_EQ(raiseAlarm(), 1);
+    ASSERT_TRUE(host_hold::waitHeld());
+    std::future<void> destroyed = std::async(std::launch::async, [&] { victim.destroy(); });
+    const bool returnedWhileInside =
+        destroyed.wait_for(kTimeForAFaultToShow) == std::future_status::ready;
+    host_hold::letGo();
+    destroyed.get();
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    EXPECT_FALSE(returnedWhileInside) << "the destructor returned while an event ran in the object";
+    EXPECT_TRUE(victim.untouchedSinceDestroyed());
+
+    ASSERT_EQ(raiseAlarm(), 1);
+    ASSERT_EQ(SkarnCoreCtl_RaiseEvent(olderCore, kQuietSessionEvent, nullptr, 0, 0), 1);
+    ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
+    EXPECT_EQ(host_inbox::messages().size(), 2u) << "an alarm reached the destroyed object";
     EXPECT_TRUE(victim.untouchedSinceDestroyed());
     EXPECT_EQ(older.Quorvin_KvrNetGetLastError(), 0u);
 }
@@ -211,22 +167,19 @@ TEST_F(SkarnLifetime, AnObjectDeletedInsideItsOwnCallbackIsGoneAndTouchedNoMore)
 TEST_F(SkarnLifetime, DestroyingAnObjectWaitsForNoEventInsideAnother) {
     auto older = std::make_unique<CSkarnSdk>();
     CSkarnSdk newer;
-    newer.Quorvin_KvrNetSetCallback(holdHost);
+    newer.Quorvin_KvrNetSetCallback(host_hold::receive);
     const SkarnEventFunc onEvent = registeredEventFunction();
-    g_hostInside = false;
-    g_hostMayLeave = false;
     const Bytes alarm = alarmPush(kFrontCamera.key, countingBytes(48, 0x40));
+    host_hold::holdNext();
     std::thread inside([&] {
         onEvent(0, kPipeData, 0, 0, reinterpret_cast<const char*>(alarm.data()), int(alarm.size()));
     });
-    while (!g_hostInside) {
-        std::this_thread::yield();
-    }
-
+    const bool held = host_hold::waitHeld();
     std::future<void> destroyed = std::async(std::launch::async, [&] { older.reset(); });
     const bool returned = destroyed.wait_for(kDestructionBound) == std::future_status::ready;
-    g_hostMayLeave = true;
+    host_hold::letGo();
     inside.join();
     destroyed.get();
+    ASSERT_TRUE(held);
     EXPECT_TRUE(returned) << "the destructor waited for an event inside the newer object";
 }

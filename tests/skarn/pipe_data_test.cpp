@@ -1,7 +1,6 @@
 // Pipe data, under either of its two event codes, is told apart by the command word at 20: an
 // account reply sets the last error and ends an account check, a month reply ends a month query,
 // an alarm becomes a host message; a message shorter than what is read from it is dropped.
-#include <chrono>
 #include <cstring>
 #include <future>
 
@@ -10,7 +9,6 @@
 namespace {
 
 const char* const kKey = kFrontCamera.key;
-constexpr std::chrono::milliseconds kGrace(20);
 
 // The plug-in with its command pipe to the front camera open, the core answering nothing by
 // itself: every reply comes from the test.
@@ -136,7 +134,6 @@ TEST_P(SkarnPipeData, OnlyAMonthReplyEndsAMonthQueryAndItsBytesBecomeTheRecord) 
         std::future<int> queried = startMonthQuery(record);
         waitUntilSent();
         deliverCut(other.message, other.message.size());
-        std::this_thread::sleep_for(kGrace);
         deliverCut(monthReply(kKey, answer), 80);
         EXPECT_EQ(queried.get(), 1);
         EXPECT_EQ(bytesOf(record), answer);
@@ -149,7 +146,6 @@ TEST_P(SkarnPipeData, OnlyAnAccountReplyEndsAnAccountCheck) {
         std::future<int> checked = startAccountCheck();
         waitUntilSent();
         deliverCut(other.message, other.message.size());
-        std::this_thread::sleep_for(kGrace);
         // A refusal: had the other message ended the check, it would have passed.
         deliverCut(accountReply(kKey, 3), 40);
         EXPECT_EQ(checked.get(), 0);
@@ -210,7 +206,6 @@ TEST_P(SkarnPipeData, AShortAccountReplyDoesNotEndTheCheck) {
     std::future<int> checked = startAccountCheck();
     waitUntilSent();
     deliverCut(accountReply(kKey, 0), 35);
-    std::this_thread::sleep_for(kGrace);
     deliverCut(accountReply(kKey, 9), 36);
     EXPECT_EQ(checked.get(), 0);
 }
@@ -220,7 +215,6 @@ TEST_P(SkarnPipeData, AShortMonthReplyDoesNotEndTheQuery) {
     std::future<int> queried = startMonthQuery(record);
     waitUntilSent();
     deliverCut(monthReply(kKey, monthRecordBytes(2024, 3, 1)), 79);
-    std::this_thread::sleep_for(kGrace);
     const Bytes answer = monthRecordBytes(2024, 3, 0x81);
     deliverCut(monthReply(kKey, answer), 80);
     EXPECT_EQ(queried.get(), 1);

@@ -1,6 +1,5 @@
 // Login, the camera list and pipe opening wait for the core's answer of their own kind: they
 // succeed on it, fail on a refusal, sit out events of other kinds, and run one at a time.
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -126,19 +125,18 @@ TEST_F(SkarnRequests, AfterAFailedHostLogoutTheNextLoginLogsOutFirst) {
 }
 
 TEST_F(SkarnRequests, ALoginSitsOutEventsOfOtherKindsAndSucceedsOnItsOwn) {
-    SkarnCoreCtl_SetAnswerDelay(200);
     const char list[] = "list";
-    SkarnCoreCtl_RaiseEvent(core, kPipeOpened, nullptr, 0, 10);
-    SkarnCoreCtl_RaiseEvent(core, kCameraListDelivered, list, int(sizeof(list)), 20);
-    SkarnCoreCtl_RaiseEvent(core, kCameraListFailed, nullptr, 0, 30);
-    SkarnCoreCtl_RaiseEvent(core, kQuietSessionEvent, nullptr, 0, 40);
+    const EventsWhileInside others("SKC_Login", core,
+                                   {{kPipeOpened, {}},
+                                    {kCameraListDelivered, Bytes(list, list + sizeof(list))},
+                                    {kCameraListFailed, {}},
+                                    {kQuietSessionEvent, {}}});
     EXPECT_GT(login(nullptr, 0), 0);
 }
 
 TEST_F(SkarnRequests, TheCameraListIsTheTextOfItsOwnAnswer) {
-    SkarnCoreCtl_SetAnswerDelay(200);
-    SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 10);
-    SkarnCoreCtl_RaiseEvent(core, kPipeRefused, nullptr, 0, 20);
+    const EventsWhileInside others("SKC_GetCamList", core,
+                                   {{kLoginSucceeded, {}}, {kPipeRefused, {}}});
     const char* list = plugin.Quorvin_KvrNetGetRemoteDevList();
     ASSERT_NE(list, nullptr);
     EXPECT_STREQ(list, kWorldCameraList);
@@ -151,9 +149,8 @@ TEST_F(SkarnRequests, ACameraListAnsweredByFailureIsNull) {
 }
 
 TEST_F(SkarnRequests, APipeOpensOnItsOwnConfirmationWhateverCameBefore) {
-    SkarnCoreCtl_SetAnswerDelay(200);
-    SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 10);
-    SkarnCoreCtl_RaiseEvent(core, kCameraListDelivered, "x", 2, 20);
+    const EventsWhileInside others("SKC_CreateDataPipe", core,
+                                   {{kLoginSucceeded, {}}, {kCameraListDelivered, {'x', 0}}});
     const long pipe = plugin.CreateDataPipe(kFrontCamera.peer, 5, "", "IPCCMP");
     EXPECT_GT(pipe, 0);
     const int call = SkarnCoreCtl_FindLastCall("SKC_CreateDataPipe");
@@ -171,18 +168,33 @@ TEST_F(SkarnRequests, ARefusedPipeIsMinusOne) {
     EXPECT_EQ(plugin.CreateDataPipe(kFrontCamera.peer, 0, "", "IPCCMP"), -1);
 }
 
+namespace {
+
+// While a login waits inside the core: a list request of the same object, and whether it
+// reached the core before the login's answer.
+struct ListDuringLogin {
+    CSkarnSdk* sdk;
+    std::future<const char*> listed;
+    bool reachedCore;
+};
+
+void listDuringLogin(void* context) {
+    ListDuringLogin& during = *static_cast<ListDuringLogin*>(context);
+    CSkarnSdk* sdk = during.sdk;
+    during.listed =
+        std::async(std::launch::async, [sdk] { return sdk->Quorvin_KvrNetGetRemoteDevList(); });
+    during.reachedCore = waitForCalls("SKC_GetCamList", 1, kTimeForAFaultToShow);
+}
+
+} // namespace
+
 TEST_F(SkarnRequests, RequestsOfOneObjectRunOneAtATime) {
-    SkarnCoreCtl_QueueAnswer("SKC_Login", kLoginSucceeded, 300);
-    std::future<long> loggedIn =
-        std::async(std::launch::async, [this] { return login(nullptr, 0); });
-    ASSERT_TRUE(waitForCalls("SKC_Login", 1));
-    std::future<const char*> listed =
-        std::async(std::launch::async, [this] { return plugin.Quorvin_KvrNetGetRemoteDevList(); });
-    // Well inside the login's wait: the list request must not have reached the core yet.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(SkarnCoreCtl_CountCalls("SKC_GetCamList"), 0);
-    EXPECT_GT(loggedIn.get(), 0);
-    const char* list = listed.get();
+    ListDuringLogin during{&plugin, {}, false};
+    ASSERT_EQ(SkarnCoreCtl_RunInside("SKC_Login", listDuringLogin, &during), 1);
+    EXPECT_GT(login(nullptr, 0), 0);
+    EXPECT_FALSE(during.reachedCore) << "the list request ran while the login waited";
+    ASSERT_TRUE(during.listed.valid());
+    const char* list = during.listed.get();
     ASSERT_NE(list, nullptr);
     EXPECT_STREQ(list, kWorldCameraList);
 }

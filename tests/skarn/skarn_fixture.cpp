@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -142,8 +144,8 @@ GuardedBytes::~GuardedBytes() {
     }
 }
 
-bool waitForCalls(const char* function, int calls) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+bool waitForCalls(const char* function, int calls, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (SkarnCoreCtl_CountCalls(function) < calls) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -151,6 +153,23 @@ bool waitForCalls(const char* function, int calls) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+EventsWhileInside::EventsWhileInside(const char* function, int core, std::vector<CoreEvent> events)
+    : core_(core), events_(std::move(events)) {
+    EXPECT_EQ(SkarnCoreCtl_RunInside(function, raise, this), 1);
+}
+
+void EventsWhileInside::raise(void* context) {
+    const EventsWhileInside& inside = *static_cast<const EventsWhileInside*>(context);
+    for (const CoreEvent& event : inside.events_) {
+        const bool hasData = !event.data.empty();
+        EXPECT_EQ(SkarnCoreCtl_RaiseEvent(inside.core_, event.code,
+                                          hasData ? event.data.data() : nullptr,
+                                          int(event.data.size()), 0),
+                  1);
+    }
+    EXPECT_EQ(SkarnCoreCtl_WaitDelivered(10000), 1);
 }
 
 Bytes lastCallRecord(const char* function, const char* label) {
@@ -197,6 +216,47 @@ void clear() {
     gMessages.clear();
 }
 } // namespace host_inbox
+
+namespace host_hold {
+namespace {
+std::mutex gLock;
+std::condition_variable gChanged;
+bool gArmed = false;
+bool gInside = false;
+bool gMayLeave = false;
+} // namespace
+
+void receive(long handle, long type, char* payload, unsigned long length) {
+    host_inbox::receive(handle, type, payload, length);
+    std::unique_lock<std::mutex> hold(gLock);
+    if (!gArmed) {
+        return;
+    }
+    gArmed = false;
+    gInside = true;
+    gChanged.notify_all();
+    gChanged.wait(hold, [] { return gMayLeave; });
+}
+
+void holdNext() {
+    std::lock_guard<std::mutex> hold(gLock);
+    gArmed = true;
+    gInside = false;
+    gMayLeave = false;
+}
+
+bool waitHeld() {
+    std::unique_lock<std::mutex> hold(gLock);
+    return gChanged.wait_for(hold, std::chrono::seconds(10), [] { return gInside; });
+}
+
+void letGo() {
+    std::lock_guard<std::mutex> hold(gLock);
+    gArmed = false;
+    gMayLeave = true;
+    gChanged.notify_all();
+}
+} // namespace host_hold
 
 FreshCore::FreshCore() {
     SkarnCoreCtl_Reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "skarn/skarn_sdk.h"
 #include "standins/skarn/control.h"
+#include "tests/support/hold_gate.h"
 #include "tests/support/test_bytes.h"
 
 // Core events.
@@ -84,8 +86,31 @@ private:
     int size_;
 };
 
-// Waits until `function` has been called `calls` times since the last reset; false after 10 s.
-bool waitForCalls(const char* function, int calls);
+// Waits until `function` has been called `calls` times since the last reset; false after
+// `bound`.
+bool waitForCalls(const char* function, int calls,
+                  std::chrono::milliseconds bound = std::chrono::seconds(10));
+
+// Events a core raises, with their data (none when empty).
+struct CoreEvent {
+    int code;
+    Bytes data;
+};
+
+// Once `function` is called, `core` raises `events` from its own thread, and the call goes on
+// only after they were delivered: they come while the request that made the call waits.
+class EventsWhileInside {
+public:
+    EventsWhileInside(const char* function, int core, std::vector<CoreEvent> events);
+    EventsWhileInside(const EventsWhileInside&) = delete;
+    EventsWhileInside& operator=(const EventsWhileInside&) = delete;
+
+private:
+    static void raise(void* context);
+
+    int core_;
+    std::vector<CoreEvent> events_;
+};
 
 // The bytes of the last call of `function` logged under `label`.
 Bytes lastCallRecord(const char* function, const char* label);
@@ -114,6 +139,17 @@ void receive(long handle, long type, char* payload, unsigned long length);
 std::vector<HostMessage> messages();
 void clear();
 } // namespace host_inbox
+
+// A host that keeps the thread of one message inside its callback until the test lets it go:
+// a core event held inside the object. Every message is also put in the inbox.
+namespace host_hold {
+void receive(long handle, long type, char* payload, unsigned long length);
+// The next message is held.
+void holdNext();
+// True once the held message's thread is inside the callback; false after 10 s.
+bool waitHeld();
+void letGo();
+} // namespace host_hold
 
 // Resets the core before anything is built on it.
 struct FreshCore {

@@ -59,6 +59,14 @@ public:
         }
     }
     int pushed() const { return pushed_; }
+    // True once the flood pushed its first alarm; false after 10 s.
+    bool waitStarted() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pushed_ == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return pushed_ > 0;
+    }
 
 private:
     std::atomic<bool> stop_{false};
@@ -80,6 +88,8 @@ TEST_F(SkarnStress, EveryCommandIsJudgedByItsOwnReplyWhileEventsAndAlarmsFlood) 
     {
         Flood first(core, body);
         Flood second(core, body);
+        ASSERT_TRUE(first.waitStarted());
+        ASSERT_TRUE(second.waitStarted());
         for (int i = 0; i < kCommands; ++i) {
             if (i % 2 == 0) {
                 // Each query asks for another month than the one before.

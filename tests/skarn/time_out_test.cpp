@@ -63,10 +63,12 @@ TEST_F(SkarnTimeOuts, ALoginWhoseAnswerNeverComesFailsThoughTheLastErrorSaysSucc
 }
 
 TEST_F(SkarnTimeOuts, ALoginAnsweredTooLateFailsAndLeavesTheObjectLoggedOut) {
-    SkarnCoreCtl_QueueAnswer("SKC_Login", kLoginSucceeded, 6000);
+    SkarnCoreCtl_QueueAnswer("SKC_Login", 0, 0);
     const Clock::time_point began = Clock::now();
     EXPECT_EQ(login(), -1);
     EXPECT_GE(since(began), kAnswerTimeOut);
+    // The answer comes once the login has given up.
+    ASSERT_EQ(SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 0), 1);
     ASSERT_EQ(SkarnCoreCtl_WaitDelivered(kDeliveryWaitMs), 1);
     EXPECT_EQ(plugin.Quorvin_KvrNetGetLastError(), unsigned(kLoginSucceeded));
     // Not logged in: the next login has nothing to log out, and waits for its own answer.
@@ -89,10 +91,9 @@ TEST_F(SkarnTimeOuts, AMonthQueryWokenByOtherEventsWaitsOnAndWithoutAReplyGivesZ
     ASSERT_EQ(first.dwYear, 2024u) << "the camera answered";
 
     SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
-    const Bytes account = accountReply(kFrontCamera.key, 0);
-    SkarnCoreCtl_RaiseEvent(core, kPipeOpened, nullptr, 0, 100);
-    SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 200);
-    SkarnCoreCtl_RaiseEvent(core, kPipeData, account.data(), int(account.size()), 300);
+    const EventsWhileInside others(
+        "SKC_DataPipeSend", core,
+        {{kPipeOpened, {}}, {kLoginSucceeded, {}}, {kPipeData, accountReply(kFrontCamera.key, 0)}});
     QUORVIN_KVR_NET_MONTHRECORDINFO second = march2024();
     const Clock::time_point began = Clock::now();
     EXPECT_EQ(queryMonth(second), 0);
@@ -105,8 +106,9 @@ TEST_F(SkarnTimeOuts, AnAccountCheckNeverPassesOnAnEarlierResult) {
     ASSERT_EQ(plugin.Quorvin_KvrNetGetLastError(), 0u);
 
     SkarnCoreCtl_QueueAnswer("SKC_DataPipeSend", 0, 0);
-    const Bytes month = monthReply(kFrontCamera.key, monthRecordBytes(2024, 3, 1));
-    SkarnCoreCtl_RaiseEvent(core, kPipeData, month.data(), int(month.size()), 100);
+    const EventsWhileInside other(
+        "SKC_DataPipeSend", core,
+        {{kPipeData, monthReply(kFrontCamera.key, monthRecordBytes(2024, 3, 1))}});
     const Clock::time_point began = Clock::now();
     EXPECT_EQ(checkAccount(), 0);
     EXPECT_GE(since(began), kAnswerTimeOut);
@@ -114,7 +116,7 @@ TEST_F(SkarnTimeOuts, AnAccountCheckNeverPassesOnAnEarlierResult) {
 
 TEST_F(SkarnTimeOuts, APipeNeverConfirmedFailsAfterTenSecondsAndStaysUnlisted) {
     SkarnCoreCtl_QueueAnswer("SKC_CreateDataPipe", 0, 0);
-    SkarnCoreCtl_RaiseEvent(core, kLoginSucceeded, nullptr, 0, 100);
+    const EventsWhileInside other("SKC_CreateDataPipe", core, {{kLoginSucceeded, {}}});
     QUORVIN_KVR_NET_MONTHRECORDINFO record = march2024();
     const Bytes asked = bytesOf(record);
     const Clock::time_point began = Clock::now();

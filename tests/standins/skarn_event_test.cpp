@@ -2,8 +2,10 @@
 // service's thread, per instance, and never after SKC_Release.
 #include <atomic>
 #include <cstring>
+#include <future>
 
 #include "skarn_fixture.h"
+#include "tests/support/hold_gate.h"
 #include "thread_end_witness.h"
 
 namespace {
@@ -227,21 +229,30 @@ TEST_F(SkarnEventTest, AnInstanceWithoutAnEventFunctionGetsNothing) {
 }
 
 TEST_F(SkarnEventTest, ReleaseReturnsOnlyAfterTheRunningEventEndedAndDropsTheRest) {
-    std::atomic<bool> entered{false};
+    HoldGate gate;
     std::atomic<bool> finished{false};
-    CoreEvents::setDuring([&](const CoreEvent&) {
-        entered = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        finished = true;
+    CoreEvents::setDuring([&](const CoreEvent& event) {
+        if (event.code == 0x10010) {
+            gate.arrive();
+            finished = true;
+        }
     });
     SkarnCoreCtl_RaiseEvent(core, 0x10010, nullptr, 0, 0);
-    SkarnCoreCtl_RaiseEvent(core, 0x10011, nullptr, 0, 50);
+    // Due while the first runs, and still queued when the release comes.
+    SkarnCoreCtl_RaiseEvent(core, 0x10011, nullptr, 0, 0);
     SkarnCoreCtl_RaiseEvent(core, 0x10012, nullptr, 0, 600000);
-    while (!entered) {
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(SKC_Release(core), 0);
-    EXPECT_TRUE(finished);                       // the sleeping event ended before Release returned
+    ASSERT_TRUE(gate.waitArrived());
+    std::atomic<bool> sawFinished{false};
+    std::future<int> released = std::async(std::launch::async, [&] {
+        const int result = SKC_Release(core);
+        sawFinished = finished.load();
+        return result;
+    });
+    const bool returnedEarly = released.wait_for(kTimeForAFaultToShow) == std::future_status::ready;
+    gate.open();
+    EXPECT_EQ(released.get(), 0);
+    EXPECT_FALSE(returnedEarly) << "Release returned while the event ran";
+    EXPECT_TRUE(sawFinished);
     std::vector<CoreEvent> events = delivered(); // and the queued ones are gone
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].code, 0x10010);

@@ -7,6 +7,7 @@
 
 #include "contract/config_records.h"
 #include "tav_fixture.h"
+#include "tests/support/hold_gate.h"
 #include "thread_end_witness.h"
 
 namespace {
@@ -111,32 +112,23 @@ TEST_F(NotificationTest, CleanupDropsQueuedNotificationsAndForgetsTheFunction) {
 }
 
 TEST_F(NotificationTest, CleanupReturnsOnlyAfterTheRunningNotificationEnded) {
-    std::atomic<bool> entered{false};
-    std::atomic<bool> release{false};
+    HoldGate gate;
     std::atomic<bool> finished{false};
     Inbox::setDuring([&] {
-        entered = true;
-        while (!release) {
-            std::this_thread::yield();
-        }
+        gate.arrive();
         finished = true;
     });
     TavNetSdkCtl_RaiseLater(1, 4097, nullptr, 0, 0, 0);
-    while (!entered) {
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(gate.waitArrived());
     std::atomic<bool> cleanupSawFinished{false};
-    std::atomic<bool> cleanupReturned{false};
-    std::thread cleanup([&] {
+    std::future<void> cleanup = std::async(std::launch::async, [&] {
         KvrNetCleanup();
         cleanupSawFinished = finished.load();
-        cleanupReturned = true;
     });
-    // Room for a faulty cleanup to return early.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(cleanupReturned);
-    release = true;
-    cleanup.join();
+    const bool returnedEarly = cleanup.wait_for(kTimeForAFaultToShow) == std::future_status::ready;
+    gate.open();
+    cleanup.get();
+    EXPECT_FALSE(returnedEarly) << "the clean-up returned while the notification ran";
     EXPECT_TRUE(cleanupSawFinished);
 }
 
