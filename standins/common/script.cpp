@@ -23,7 +23,9 @@ void Answer::writeInto(int arg, void* target, size_t capacity) const {
     for (const OutWrite& write : writes) {
         if (write.arg == arg) {
             size_t size = write.bytes.size() < capacity ? write.bytes.size() : capacity;
-            std::memcpy(target, write.bytes.data(), size);
+            if (size > 0) { // no bytes scripted: data() may be null
+                std::memcpy(target, write.bytes.data(), size);
+            }
         }
     }
 }
