@@ -5,9 +5,10 @@
 // avcodec_send_packet / avcodec_receive_frame. Without the parser a packet holding two access
 // units yields only its first picture; with the parser alone a single-picture packet is held back
 // until the next packet; the flush at each packet's end delivers every complete picture of the
-// packet before the call returns. The parser and the codec context persist across packets. As in
-// libavformat, and so in the ffmpeg command line, the parser writes what it learns of the stream
-// (sizes, profile) into a context of its own, never into the decoder's.
+// packet before the call returns. The codec context persists across packets; each packet that
+// goes through the parser gets a new one (new_parser). As in libavformat, and so in the ffmpeg
+// command line, the parser writes what it learns of the stream (sizes, profile) into a context of
+// its own, never into the decoder's.
 //
 // For a single-picture packet the parser hands the whole packet on at the flush. An MPEG-4 or
 // JPEG packet that a quick scan proves to hold one picture (one VOP start code; one SOI, at the
@@ -58,9 +59,22 @@ AVCodecID codec_for(int32_t selector) {
 constexpr int kQuiet = AV_LOG_TRACE - AV_LOG_FATAL + 8;
 
 // Parser calls in a row that may take no byte and give no picture before the rest of the packet
-// goes to the flush. A parser takes no byte once at the start of a packet: the previous packet's
-// flush left it believing a picture had begun, and it first ends that (empty) picture.
+// goes to the flush.
 constexpr int kMaxIdleCalls = 4;
+
+// A parser keeps the start-code bytes it last saw across its flush, and may then place the next
+// packet's first cut before the start of that packet, reading bytes before its own buffer. So a
+// parser serves one packet: the one made at Decoder_Init serves the first, and a new one each
+// packet after.
+bool new_parser(DecoderInstance* d) {
+    if (!d->parser_used) {
+        d->parser_used = true;
+        return true;
+    }
+    av_parser_close(d->parser);
+    d->parser = av_parser_init(d->codec->id);
+    return d->parser != nullptr;
+}
 
 void release(DecoderInstance* d) {
     av_parser_close(d->parser);
@@ -244,6 +258,9 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
         return;
     }
 
+    if (!new_parser(d)) {
+        return;
+    }
     const uint8_t* pos = d->input;
     int remain = size;
     int since_last = 0; // packet bytes the parser took since the previous picture
@@ -274,14 +291,7 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
             to->result = 0; // a negative decoder result ends the call with 0
         }
     }
-    if (!flushed) {
-        // The call ended early: empty the parser so the next packet starts clean, as after any
-        // other packet. What it still held is dropped undecoded.
-        uint8_t* out = nullptr;
-        int out_size = 0;
-        av_parser_parse2(d->parser, d->parsing, &out, &out_size, nullptr, 0, AV_NOPTS_VALUE,
-                         AV_NOPTS_VALUE, 0);
-    }
+    // A call that ended early drops what the parser still held, undecoded, with the parser.
 }
 
 } // namespace

@@ -24,8 +24,8 @@ struct PlanarView {
 
 // One av_mallocz allocation. The first seven fields are the original library's instance; the
 // rest is what delivering every picture, readable, from padded input needs. Everything here is
-// made at Decoder_Init or grows on demand (input, pool, converted); none of it is allocated per
-// picture once warm.
+// made at Decoder_Init or grows on demand (input, pool, converted); once warm, only the parser is
+// allocated again, once for each packet that needs one.
 struct DecoderInstance {
     const AVCodec* codec;
     AVCodecContext* context;
@@ -35,7 +35,8 @@ struct DecoderInstance {
     uint32_t tag;
     int32_t selector;
 
-    AVCodecParserContext* parser; // cuts a packet into pictures; persists across packets
+    AVCodecParserContext* parser; // cuts a packet into pictures; one packet's only
+    bool parser_used;             // the parser has cut a packet: the next one needs a new parser
     AVCodecContext* parsing;      // the parser's own context: it writes stream fields into it
     AVPacket* step;               // one parser output at a time, not reference-counted
     bool picture_open;            // H.264: slices went in since the decoder last gave a picture

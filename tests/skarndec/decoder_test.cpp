@@ -724,6 +724,40 @@ TEST(skarndec, DamagedPacketsAreSafe) {
     }
 }
 
+// A packet may end inside a start code, the next packet holding the rest of it. The parser must
+// then not reach back before the packet it is given: each stream is cut 1, 2 or 3 bytes into
+// every picture's start code, one piece per call, by both calls. Memcheck and the instrumented
+// libavcodec of the fuzz build see a read before a parser buffer; here the calls must stay safe
+// and every result within its packet.
+TEST(skarndec, StartCodesSplitAcrossPacketsAreSafe) {
+    const struct {
+        const char* fixture;
+        int32_t codec;
+    } streams[] = {{"h264.h264", 1}, {"mpeg4.m4v", 2}, {"mjpeg.mjpeg", 3}};
+    for (const auto& s : streams) {
+        const Fixture fx = load(s.fixture, s.codec);
+        for (const size_t into : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(s.fixture) + ", cut " + std::to_string(into) + " bytes in");
+            std::vector<size_t> cuts{0};
+            for (size_t i = 1; i < fx.packets.size(); ++i) {
+                cuts.push_back(fx.packets[i].offset + into);
+            }
+            cuts.push_back(fx.bytes.size());
+            Instance in(s.codec);
+            for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+                GuardedPacket g(
+                    {fx.bytes.begin() + long(cuts[k]), fx.bytes.begin() + long(cuts[k + 1])});
+                const DecoderPacket p = g.packet(g.size());
+                EXPECT_EQ(Decoder_Decframe(in.d, &p), 0);
+                DecoderOutput out;
+                const int r = Decoder_Dec(in.d, &p, &out);
+                EXPECT_GE(r, 0);
+                EXPECT_LE(r, g.size());
+            }
+        }
+    }
+}
+
 // The splitter cuts each fixture into one packet per picture.
 TEST(skarndec, SplitterCutsOnePacketPerPicture) {
     const struct {
