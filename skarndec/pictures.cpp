@@ -132,7 +132,7 @@ int skarndec_get_buffer(AVCodecContext* context, AVFrame* frame, int flags) {
     }
     if (!d->pool || d->pool_size != int(s.total)) {
         av_buffer_pool_uninit(&d->pool); // buffers still in use are freed when released
-        d->pool = av_buffer_pool_init(size_t(s.total), av_buffer_alloc);
+        d->pool = av_buffer_pool_init(size_t(s.total), av_buffer_allocz);
         d->pool_size = d->pool ? int(s.total) : 0;
         if (!d->pool) {
             return AVERROR(ENOMEM);
