@@ -1,8 +1,8 @@
 # The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target: the system's on
 # Linux, or the target's own pkg-config folder (KVR_PKG_CONFIG_LIBDIR: the 32-bit build's i386
-# FFmpeg); the Windows cross build makes its own from Debian's source package. A target without
-# it leaves the decoder out and says so, in the configure output and in
-# ${CMAKE_BINARY_DIR}/decoder-status.txt.
+# FFmpeg); the Windows cross build makes its own from Debian's source package, and so does the
+# fuzz build (instrumented, static). A target without it leaves the decoder out and says so, in
+# the configure output and in ${CMAKE_BINARY_DIR}/decoder-status.txt.
 set(KVR_HAVE_DECODER OFF)
 set(KVR_PKG_CONFIG_LIBDIR "" CACHE STRING
     "pkg-config directory of the target's libraries (the 32-bit build's i386 FFmpeg)")
@@ -17,12 +17,18 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     list(APPEND CMAKE_FIND_ROOT_PATH ${KVR_FFMPEG_PREFIX})
     file(GLOB _kvr_decoder_dlls ${KVR_FFMPEG_PREFIX}/bin/*.dll)
   endif()
+elseif(KVR_FUZZ)
+  include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegFuzz.cmake)
+  if(KVR_FFMPEG_PREFIX)
+    set(KVR_PKG_CONFIG_LIBDIR ${KVR_FFMPEG_PREFIX}/lib/pkgconfig)
+  endif()
 endif()
 if(KVR_PKG_CONFIG_LIBDIR)
   set(ENV{PKG_CONFIG_LIBDIR} "${KVR_PKG_CONFIG_LIBDIR}")
 endif()
-# A cross build would only find the build machine's FFmpeg, unless it names its own.
-if(NOT CMAKE_CROSSCOMPILING OR KVR_PKG_CONFIG_LIBDIR)
+# A cross build would only find the build machine's FFmpeg, unless it names its own; the fuzz
+# build wants its instrumented one, never the system's.
+if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
   find_package(PkgConfig QUIET)
   if(PKG_CONFIG_FOUND)
     pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET libavcodec libavutil libswscale)
@@ -34,7 +40,9 @@ endif()
 
 if(KVR_HAVE_DECODER)
   set(_kvr_decoder_status "skarndec: built (libavcodec ${KVR_FFMPEG_libavcodec_VERSION}")
-  if(KVR_FFMPEG_SOURCE)
+  if(KVR_FFMPEG_SOURCE AND KVR_FUZZ)
+    string(APPEND _kvr_decoder_status ", built from ${KVR_FFMPEG_SOURCE}, instrumented")
+  elseif(KVR_FFMPEG_SOURCE)
     string(APPEND _kvr_decoder_status ", cross-built from ${KVR_FFMPEG_SOURCE} with x86 assembly")
   endif()
   string(APPEND _kvr_decoder_status ")")
