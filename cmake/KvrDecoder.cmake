@@ -30,6 +30,17 @@ endif()
 # build wants its instrumented one, never the system's.
 if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
   find_package(PkgConfig QUIET)
+  # pkg-config's answer is cached: ask again when the folder it should come from changes, so an
+  # older build folder does not keep linking the system's FFmpeg.
+  if(NOT "${KVR_PKG_CONFIG_LIBDIR}" STREQUAL "${_KVR_FFMPEG_ASKED_IN}")
+    unset(__pkg_config_checked_KVR_FFMPEG CACHE)
+    get_cmake_property(_kvr_cached CACHE_VARIABLES)
+    list(FILTER _kvr_cached INCLUDE REGEX "^pkgcfg_lib_KVR_FFMPEG_")
+    foreach(_kvr_variable IN LISTS _kvr_cached)
+      unset(${_kvr_variable} CACHE)
+    endforeach()
+  endif()
+  set(_KVR_FFMPEG_ASKED_IN "${KVR_PKG_CONFIG_LIBDIR}" CACHE INTERNAL "")
   if(PKG_CONFIG_FOUND)
     pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET libavcodec libavutil libswscale)
     if(KVR_FFMPEG_FOUND)

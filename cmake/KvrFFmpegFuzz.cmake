@@ -11,7 +11,10 @@ set(KVR_FFMPEG_SOURCES "${CMAKE_SOURCE_DIR}/build/sources" CACHE PATH
 set(KVR_FFMPEG_PREFIX "")
 set(KVR_FFMPEG_SOURCE "")
 
-set(_kvr_ffmpeg_fuzz_flags "-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer")
+# Comparison tracing is left out: in the decoders' inner loops it took two thirds of each run, and
+# their branches, which it would help past, are few compared with their data paths.
+set(_kvr_ffmpeg_fuzz_flags
+    "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-coverage=trace-cmp -fno-omit-frame-pointer")
 set(_kvr_ffmpeg_configure
     --cc=${CMAKE_C_COMPILER} --disable-everything --disable-autodetect --disable-asm
     --enable-decoder=h264,mpeg4,mjpeg --enable-parser=h264,mpeg4video,mjpeg --enable-swscale
