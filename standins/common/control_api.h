@@ -63,6 +63,10 @@
                     login.
    WaitDelivered    waits until every notification raised so far has been delivered (or
                     dropped); 1, or 0 after timeoutMs. Never call it from a notification.
+   HoldClock        with 1, stops the library's clock for what it raises later: each delay
+                    then counts from the same moment, and nothing with a delay is delivered
+                    until HoldClock(0) lets the clock run again (Reset does too). Delays then
+                    decide the order alone, however slowly the caller raises them.
    CallOwnExport    calls one of the library's own exported functions (KvrNetCheckEnv,
                     KvrPlayGetSdkVersion) from inside the library, and returns its result: a
                     library's calls to its own names must reach itself. */
@@ -95,7 +99,8 @@
     X(P, size_t, DescribeCall, (int call, char* text, size_t size), (library, call, text, size))   \
     X(P, int, SetResult, (const char* function, long long result), (library, function, result))    \
     X(P, int, QueueResult, (const char* function, long long result), (library, function, result))  \
-    X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))
+    X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))                       \
+    X(P, void, HoldClock, (int hold), (library, hold))
 
 // The device libraries' own rows: floats, out-records, their notification function and alarms.
 #define KVR_STANDIN_DEVICE_CONTROL_FUNCTIONS(X, P)                                                 \

@@ -198,6 +198,10 @@ int controlWaitDelivered(Library& library, unsigned int timeoutMs) {
     return library.notifier.waitDelivered(std::chrono::milliseconds(timeoutMs));
 }
 
+void controlHoldClock(Library& library, int hold) {
+    library.notifier.holdClock(hold != 0);
+}
+
 int controlHoldNextCall(Library& library, const char* function, unsigned int timeoutMs) {
     if (function == nullptr || !library.hasFunction(function)) {
         return 0;

@@ -33,6 +33,7 @@ void controlRaiseLater(Library& library, long handle, long number, const void* p
                        size_t payloadSize, unsigned long length, unsigned int delayMs);
 int controlRaiseAlarm(Library& library, long login, int type, int channel, unsigned int delayMs);
 int controlWaitDelivered(Library& library, unsigned int timeoutMs);
+void controlHoldClock(Library& library, int hold);
 int controlHoldNextCall(Library& library, const char* function, unsigned int timeoutMs);
 int controlWaitHeld(Library& library, unsigned int timeoutMs);
 // Each stand-in defines this one itself: it calls one of that library's own exported names.

@@ -98,6 +98,7 @@ bool Library::hasFunction(const std::string& function) const {
 
 void Library::reset() {
     hold.release();
+    notifier.holdClock(false);
     notifier.cancel();
     log.clear();
     script.clear();

@@ -30,7 +30,7 @@ void Notifier::raiseLater(Notification notification, std::chrono::milliseconds d
     if (stopped_) {
         return;
     }
-    queued_.emplace(Clock::now() + delay, std::move(notification));
+    queued_.emplace(nowLocked() + delay, std::move(notification));
     if (!workerRunning_) {
         startWorkerLocked();
     }
@@ -76,6 +76,19 @@ void Notifier::stop() {
     endWorker(lock);
 }
 
+void Notifier::holdClock(bool hold) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (hold && !clockHeld_) {
+        heldAt_ = Clock::now();
+    }
+    clockHeld_ = hold;
+    changed_.notify_all();
+}
+
+Notifier::Clock::time_point Notifier::nowLocked() const {
+    return clockHeld_ ? heldAt_ : Clock::now();
+}
+
 // The worker lives only while something is queued, so an idle library holds no thread. One
 // whose loop has ended has left the lock for good: joining it here waits only for its exit.
 void Notifier::startWorkerLocked() {
@@ -108,8 +121,12 @@ void Notifier::work() {
         auto first = queued_.begin();
         // A copy: a cancel while waiting frees the queued entry.
         Clock::time_point due = first->first;
-        if (Clock::now() < due) {
-            changed_.wait_until(lock, due);
+        if (nowLocked() < due) {
+            if (clockHeld_) {
+                changed_.wait(lock);
+            } else {
+                changed_.wait_until(lock, due);
+            }
             continue;
         }
         Notification notification = std::move(first->second);

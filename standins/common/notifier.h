@@ -48,9 +48,16 @@ public:
     // registered again: what other threads raise meanwhile is dropped, so they cannot keep it
     // waiting.
     void stop();
+    // While held, the library's clock stands still: a notification raised later is due its
+    // delay after the moment the clock stopped, and none with a delay is delivered until the
+    // clock runs again. Then each is delivered in due order once real time reaches it. A test
+    // raising several notifications with delays gets the same order however slowly it runs.
+    void holdClock(bool hold);
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    Clock::time_point nowLocked() const;
 
     void startWorkerLocked();
     void work();
@@ -71,6 +78,8 @@ private:
     std::condition_variable changed_;
     NotifyFunction function_ = nullptr;
     bool stopped_ = false;
+    bool clockHeld_ = false;
+    Clock::time_point heldAt_; // where the clock stands while held
     // Equal due times keep the order they were raised in.
     std::multimap<Clock::time_point, Notification> queued_;
     // A cleanup called from inside a notification must not wait for that notification to end.

@@ -88,8 +88,10 @@ TEST_F(SkarnEventTest, ALateAnswerComesAfterLaterOnes) {
 
 TEST_F(SkarnEventTest, TheAnswerDelayHoldsUntilReset) {
     SkarnCoreCtl_SetAnswerDelay(1000);
+    SkarnCoreCtl_HoldClock(1); // the event is due first however long the login takes
     login();
     SkarnCoreCtl_RaiseEvent(core, 0x10010, nullptr, 0, 0);
+    SkarnCoreCtl_HoldClock(0);
     std::vector<CoreEvent> events = delivered();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].code, 0x10010);

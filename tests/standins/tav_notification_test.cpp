@@ -79,9 +79,11 @@ TEST_F(NotificationTest, TheLengthIsHandedOnAsGiven) {
 
 TEST_F(NotificationTest, RaiseLaterDeliversFromTheLibrarysThreadInDueOrder) {
     const char payload[] = {42};
+    TavNetSdkCtl_HoldClock(1); // the order comes from the delays, not from how fast we raise
     TavNetSdkCtl_RaiseLater(1, 4101, payload, 1, 1, 600);
     TavNetSdkCtl_RaiseLater(2, 4101, payload, 1, 1, 0);
     TavNetSdkCtl_RaiseLater(3, 4101, payload, 1, 1, 300);
+    TavNetSdkCtl_HoldClock(0);
     ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
     std::vector<Received> received = Inbox::all();
     ASSERT_EQ(received.size(), 3u);
@@ -92,6 +94,27 @@ TEST_F(NotificationTest, RaiseLaterDeliversFromTheLibrarysThreadInDueOrder) {
         EXPECT_NE(one.thread, std::this_thread::get_id());
         EXPECT_EQ(one.payload, std::vector<uint8_t>{42});
     }
+}
+
+TEST_F(NotificationTest, AHeldClockDeliversNothingWithADelayUntilItRunsAgain) {
+    TavNetSdkCtl_HoldClock(1);
+    TavNetSdkCtl_RaiseLater(1, 4101, nullptr, 0, 0, 1);
+    TavNetSdkCtl_RaiseLater(2, 4101, nullptr, 0, 0, 0);
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(100), 0); // the delayed one waits for the clock
+    for (const Received& one : Inbox::all()) {
+        EXPECT_NE(one.handle, 1);
+    }
+    TavNetSdkCtl_HoldClock(0);
+    ASSERT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
+    const std::vector<Received> received = Inbox::all();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].handle, 2);
+    EXPECT_EQ(received[1].handle, 1);
+
+    TavNetSdkCtl_HoldClock(1);
+    TavNetSdkCtl_Reset(); // lets the clock run again
+    TavNetSdkCtl_RaiseLater(3, 4101, nullptr, 0, 0, 1);
+    EXPECT_EQ(TavNetSdkCtl_WaitDelivered(kWaitMs), 1);
 }
 
 TEST_F(NotificationTest, NothingIsDeliveredWithoutARegisteredFunction) {
