@@ -7,6 +7,7 @@
 #include "contract/host_messages.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
+#include "tests/freshdev/config_expected.h"
 #include "tests/freshdev/library_control.h"
 #include "tests/recorders/recorder.h"
 #include "tests/support/test_bytes.h"
@@ -28,6 +29,22 @@ struct FreshdevRecorder {
         return numbers;
     }
     static constexpr size_t kConcurrentEventLength = 3360;
+
+    // Every command of the expected tables.
+    static std::vector<ConfigCommand> configCommands() {
+        std::vector<ConfigCommand> commands;
+        for (const fresh_config::CommandRow& row : fresh_config::commandRows()) {
+            commands.push_back({row.host, row.librarySize, row.extent});
+        }
+        return commands;
+    }
+    static std::vector<uint32_t> refusedConfigCodes() {
+        return {0x1019, 0x101B, 0,      0x0FFF, 0x101C, 0x1106, 0x1200,
+                0x1204, 0x1300, 0x1305, 0x1400, 0x1403, 0x2001, 0xFFFFFFFF};
+    }
+    // The network record (0x1008) on the library's side, and where its value at host 78 lands.
+    static constexpr size_t kNetworkRecordSize = 84;
+    static constexpr size_t kNetworkValueOffset = 78;
 
     // The field table as the device documentation gives it, written out apart from the
     // adapter's own table: the family byte becomes the device kind when it names one.

@@ -7,6 +7,7 @@
 #include "contract/host_messages.h"
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
+#include "tests/legacydev/config_expected.h"
 #include "tests/legacydev/library_control.h"
 #include "tests/recorders/recorder.h"
 #include "tests/support/test_bytes.h"
@@ -28,6 +29,28 @@ struct LegacydevRecorder {
         return numbers;
     }
     static constexpr size_t kConcurrentEventLength = 16;
+
+    // Every command of the expected tables but the pass-through one, which hands the host's
+    // buffer over as it is.
+    static std::vector<ConfigCommand> configCommands() {
+        std::vector<ConfigCommand> commands;
+        for (const legacy_config::CommandRow& row : legacy_config::commandRows()) {
+            if (!row.passThrough) {
+                commands.push_back({row.host, row.librarySize, row.extent});
+            }
+        }
+        return commands;
+    }
+    // The new generation's commands, and codes of no table.
+    static std::vector<uint32_t> refusedConfigCodes() {
+        return {0x1000, 0x100A, 0x100B, 0x100F, 0x1010, 0x1011, 0x1014,    0x1017, 0x1018,
+                0x1019, 0x1100, 0x1103, 0x1104, 0x1105, 0x1201, 0x1203,    0x1301, 0x1304,
+                0x1401, 0x1402, 0,      0x0FFF, 0x101C, 0x2000, 0xFFFFFFFF};
+    }
+    // The network record (0x1008) on the library's side, shared with 0x1009, and where its
+    // value at host 78 lands.
+    static constexpr size_t kNetworkRecordSize = 324;
+    static constexpr size_t kNetworkValueOffset = 316;
 
     // The documented field table, written out apart from the adapter's; the device kind is
     // always 4.

@@ -15,12 +15,26 @@
 //     static const std::vector<long>& concurrentEventNumbers(); // raised in turn by each thread
 //     static constexpr size_t kConcurrentEventLength;
 //     static Bytes expectedLoginRecord(const Bytes& library); // the host record a login leaves
+//     static std::vector<ConfigCommand> configCommands();
+//     static std::vector<uint32_t> refusedConfigCodes(); // codes no table of the plug-in has
+//     static constexpr size_t kNetworkRecordSize;  // 0x1008's library record
+//     static constexpr size_t kNetworkValueOffset; // where its 32-bit value at host 78 lands
 // };
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 #include "contract/device_plugin.h"
 #include "tests/support/library_control.h"
 #include "tests/support/test_bytes.h"
+
+// A configuration command as the shared suite needs it.
+struct ConfigCommand {
+    uint32_t host;
+    size_t librarySize;
+    size_t extent; // host bytes the command may touch
+};
 
 // The calls a Recorder makes on its libraries' control APIs, by their prefixes.
 #define KVR_RECORDER_LIBRARY_CALLS(net, play)                                                      \
