@@ -39,6 +39,26 @@ template <typename Recorder> struct ConfigCalls {
         Recorder::setNetOutBytes("KvrNetGetConfig", 3, library.data(), library.size());
     }
 
+    // Both library calls would succeed: a refusal is the plug-in's own.
+    static void libraryAcceptsEverything() {
+        Recorder::net().reset();
+        Recorder::net().setResult("KvrNetSetConfig", 1);
+        Recorder::net().setResult("KvrNetGetConfig", 1);
+    }
+
+    // A write and a read of `command` with this length return 0, call nothing and leave the
+    // host's `size` bytes and count as they were.
+    static void expectRefused(Plugin& plugin, uint32_t command, size_t size, size_t length) {
+        Bytes host = callerPattern(size);
+        const Bytes before = host;
+        unsigned long returned = kCallerCount;
+        EXPECT_EQ(write(plugin, command, host, static_cast<unsigned long>(length)), 0);
+        EXPECT_EQ(read(plugin, command, host, static_cast<unsigned long>(length), &returned), 0);
+        EXPECT_EQ(Recorder::net().callCount(), 0);
+        EXPECT_EQ(host, before);
+        EXPECT_EQ(returned, kCallerCount);
+    }
+
     static Bytes lastSetConfigRecord(size_t size) {
         const int call = Recorder::net().findLastCall("KvrNetSetConfig");
         Bytes sent(size, 0xEE);
@@ -77,21 +97,11 @@ TYPED_TEST_P(RecorderConfig, AFailedReadLeavesTheHostRecordAsItWas) {
 TYPED_TEST_P(RecorderConfig, ALengthShorterThanTheExtentIsRefused) {
     using Calls = ConfigCalls<TypeParam>;
     typename TypeParam::Plugin plugin;
-    TypeParam::net().reset();
-    TypeParam::net().setResult("KvrNetSetConfig", 1);
-    TypeParam::net().setResult("KvrNetGetConfig", 1);
+    Calls::libraryAcceptsEverything();
     for (const ConfigCommand& command : TypeParam::configCommands()) {
         for (size_t length : {size_t(1), command.extent - 1}) {
             SCOPED_TRACE(commandName(command.host) + ", length " + std::to_string(length));
-            Bytes host = callerPattern(command.extent + Calls::kSlack);
-            const Bytes before = host;
-            unsigned long returned = Calls::kCallerCount;
-
-            EXPECT_EQ(Calls::write(plugin, command.host, host, length), 0);
-            EXPECT_EQ(Calls::read(plugin, command.host, host, length, &returned), 0);
-            EXPECT_EQ(TypeParam::net().callCount(), 0);
-            EXPECT_EQ(host, before);
-            EXPECT_EQ(returned, Calls::kCallerCount);
+            Calls::expectRefused(plugin, command.host, command.extent + Calls::kSlack, length);
         }
     }
 }
@@ -99,9 +109,7 @@ TYPED_TEST_P(RecorderConfig, ALengthShorterThanTheExtentIsRefused) {
 TYPED_TEST_P(RecorderConfig, ANullRecordIsRefusedWithoutACall) {
     using Calls = ConfigCalls<TypeParam>;
     typename TypeParam::Plugin plugin;
-    TypeParam::net().reset();
-    TypeParam::net().setResult("KvrNetSetConfig", 1);
-    TypeParam::net().setResult("KvrNetGetConfig", 1);
+    Calls::libraryAcceptsEverything();
     for (const ConfigCommand& command : TypeParam::configCommands()) {
         SCOPED_TRACE(commandName(command.host));
         for (unsigned long length : {0ul, (unsigned long)command.extent}) {
@@ -121,20 +129,10 @@ TYPED_TEST_P(RecorderConfig, ANullRecordIsRefusedWithoutACall) {
 TYPED_TEST_P(RecorderConfig, CodesOutsideItsTablesAreRefusedWithoutACall) {
     using Calls = ConfigCalls<TypeParam>;
     typename TypeParam::Plugin plugin;
-    TypeParam::net().reset();
-    TypeParam::net().setResult("KvrNetSetConfig", 1);
-    TypeParam::net().setResult("KvrNetGetConfig", 1);
+    Calls::libraryAcceptsEverything();
     for (uint32_t code : TypeParam::refusedConfigCodes()) {
         SCOPED_TRACE(commandName(code));
-        Bytes host = callerPattern(2048);
-        const Bytes before = host;
-        unsigned long returned = Calls::kCallerCount;
-
-        EXPECT_EQ(Calls::write(plugin, code, host, 0), 0);
-        EXPECT_EQ(Calls::read(plugin, code, host, 0, &returned), 0);
-        EXPECT_EQ(TypeParam::net().callCount(), 0);
-        EXPECT_EQ(host, before);
-        EXPECT_EQ(returned, Calls::kCallerCount);
+        Calls::expectRefused(plugin, code, 2048, 0);
     }
 }
 
