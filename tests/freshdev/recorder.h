@@ -10,6 +10,7 @@
 #include "tests/freshdev/config_expected.h"
 #include "tests/freshdev/library_control.h"
 #include "tests/recorders/recorder.h"
+#include "tests/support/forwarding_check.h"
 #include "tests/support/test_bytes.h"
 
 struct FreshdevRecorder {
@@ -20,6 +21,9 @@ struct FreshdevRecorder {
     static const LibraryControl& net() { return kTavNet; }
     static const LibraryControl& play() { return kTavPlay; }
     KVR_RECORDER_LIBRARY_CALLS(TavNetSdkCtl, TavPlaySdkCtl)
+
+    // The plainly forwarded operations (forwarding_test.cpp).
+    static const std::vector<forwarding::ForwardCase>& forwardedCases();
 
     static constexpr long kEventNumber = KVR_NET_MSG_EVENT;
     static constexpr size_t kEventLength = 100;

@@ -10,6 +10,7 @@
 #include "tests/legacydev/config_expected.h"
 #include "tests/legacydev/library_control.h"
 #include "tests/recorders/recorder.h"
+#include "tests/support/forwarding_check.h"
 #include "tests/support/test_bytes.h"
 
 struct LegacydevRecorder {
@@ -20,6 +21,9 @@ struct LegacydevRecorder {
     static const LibraryControl& net() { return kKvrNet; }
     static const LibraryControl& play() { return kKvrPlay; }
     KVR_RECORDER_LIBRARY_CALLS(KvrNetSdkCtl, KvrPlaySdkCtl)
+
+    // The plainly forwarded operations (forwarding_test.cpp).
+    static const std::vector<forwarding::ForwardCase>& forwardedCases();
 
     // Every event becomes message 4096, whatever its type.
     static constexpr long kEventNumber = 4096;

@@ -10,6 +10,7 @@
 //     static const LibraryControl& net();  // the network library
 //     static const LibraryControl& play(); // the playback library
 //     KVR_RECORDER_LIBRARY_CALLS(...)     // counts, records, out-bytes and events, below
+//     static const std::vector<forwarding::ForwardCase>& forwardedCases();
 //     static constexpr long kEventNumber;    // an event the host receives, of kEventLength bytes
 //     static constexpr size_t kEventLength;
 //     static const std::vector<long>& concurrentEventNumbers(); // raised in turn by each thread
