@@ -49,6 +49,8 @@ endfunction()
 
 # kvr_plugin(<target> SOURCES ... LIBS ... [DEF <file>]): a device plug-in the host loads by
 # path. DEF (Windows): its exports, from which the import library for Microsoft's linker is made.
+include(GenerateExportHeader)
+set(KVR_EXPORT_HEADERS ${PROJECT_BINARY_DIR}/include) # the plug-ins' generated export headers
 function(kvr_plugin target)
   cmake_parse_arguments(P "" "DEF" "SOURCES;LIBS" ${ARGN})
   if(WIN32 AND P_DEF)
@@ -64,8 +66,12 @@ function(kvr_plugin target)
   kvr_name_like_vendor(${target} ${target})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
+  # <target>_API: exported while the plug-in builds, imported by a host; the class header
+  # includes it as "<target>/<target>_export.h".
   string(TOUPPER ${target} upper)
-  target_compile_definitions(${target} PRIVATE ${upper}_BUILD)
+  generate_export_header(${target} EXPORT_MACRO_NAME ${upper}_API
+                         EXPORT_FILE_NAME ${KVR_EXPORT_HEADERS}/${target}/${target}_export.h)
+  target_include_directories(${target} PUBLIC ${KVR_EXPORT_HEADERS})
   target_link_libraries(${target} PRIVATE kvr_warnings ${P_LIBS})
 endfunction()
 

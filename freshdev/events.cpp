@@ -34,11 +34,11 @@ void deliverTranslated(MessageCallBack callback, long handle, const TranslatedMe
 } // namespace
 
 void freshdevTranslateNotification(long handle, long number, char* payload, unsigned long length) {
-    CQuorvinNewDev* adapter = freshdevProcess().instance;
+    CQuorvinNewDev* adapter = freshdevProcess().instance.current();
     if (adapter == nullptr) {
         return;
     }
-    MessageCallBack callback = __atomic_load_n(&adapter->m_callback, __ATOMIC_SEQ_CST);
+    MessageCallBack callback = __atomic_load_n(&adapter->hostCallback, __ATOMIC_SEQ_CST);
     if (callback == nullptr) {
         return;
     }
@@ -51,6 +51,6 @@ void freshdevTranslateNotification(long handle, long number, char* payload, unsi
 }
 
 int CQuorvinNewDev::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
-    __atomic_store_n(&m_callback, callback, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&hostCallback, callback, __ATOMIC_SEQ_CST);
     return KvrNetSetCallback(freshdevTranslateNotification);
 }

@@ -1,6 +1,6 @@
 // CQuorvinNewDev as a host built with Microsoft's compiler imports it; freshdev.def gives each
 // function its decorated name.
-#include "contract/msvc_exports.h"
+#include "contract/plugin_kit/msvc_exports.h"
 #include "freshdev/quorvin_new_dev.h"
 
 KVR_MSVC_CONSTRUCTOR(CQuorvinNewDev)

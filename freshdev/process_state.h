@@ -4,13 +4,14 @@
 
 #include <atomic>
 
+#include "contract/plugin_kit/instance_slot.h"
 #include "platform/win32.h"
 
 class CQuorvinNewDev;
 
 struct FreshdevProcessState {
-    std::atomic<CQuorvinNewDev*> instance{nullptr}; // the most recently constructed object
-    std::atomic<HINSTANCE> module{nullptr};         // set when the library is loaded
+    InstanceSlot<CQuorvinNewDev> instance;
+    std::atomic<HINSTANCE> module{nullptr}; // set when the library is loaded
     std::atomic<HWND> hostWindow{nullptr};
     std::atomic<unsigned int> hostMessage{0};
     std::atomic<HWND> relayFrame{nullptr};

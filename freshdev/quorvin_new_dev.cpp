@@ -2,16 +2,17 @@
 #include "freshdev/quorvin_new_dev.h"
 
 #include "contract/play_sdk.h"
+#include "contract/plugin_kit/fixed_answers.h"
 #include "contract/preview_request.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/process_state.h"
 #include "freshdev/relay_window.h"
 
-CQuorvinNewDev::CQuorvinNewDev() : m_callback(nullptr) {
+CQuorvinNewDev::CQuorvinNewDev() : hostCallback(nullptr) {
     InitProperty();
     KvrPlayStartup();
     KvrNetStartup();
-    freshdevProcess().instance = this;
+    freshdevProcess().instance.occupy(this);
     freshdevProcess().hostWindow = nullptr;
 }
 
@@ -19,17 +20,10 @@ CQuorvinNewDev::~CQuorvinNewDev() {
     KvrNetCleanup();
     KvrPlayCleanup();
     endRelayDialog();
-    CQuorvinNewDev* self = this;
-    freshdevProcess().instance.compare_exchange_strong(self, nullptr);
+    freshdevProcess().instance.vacate(this);
 }
 
-void CQuorvinNewDev::fun1() {
-    MessageBoxA(nullptr, "CQuorvinNewDev fun1()", "MessageBox", MB_OKCANCEL);
-}
-
-void CQuorvinNewDev::fun2() {
-    MessageBoxA(nullptr, "CQuorvinNewDev fun2()", "MessageBox", MB_OK);
-}
+KVR_DEFINE_OPERATION_BOXES(CQuorvinNewDev)
 
 void CQuorvinNewDev::Quorvin_KvrCleanUp() {
     KvrNetCleanup();
@@ -67,12 +61,4 @@ long CQuorvinNewDev::Quorvin_KvrNetRealPlay(long login, QUORVIN_KVR_NET_PREVIEW*
 
 int CQuorvinNewDev::IsSurportSubStream() {
     return 1;
-}
-
-extern "C" DevicePlugin* CreateDevicePlugin() {
-    return new CQuorvinNewDev();
-}
-
-extern "C" const char* DevicePluginClassName() {
-    return "CQuorvinNewDev";
 }

@@ -9,16 +9,9 @@
 
 #include "contract/device_plugin.h"
 #include "contract/forwarded_calls.h"
-
-#if defined(_WIN32)
-#if defined(FRESHDEV_BUILD)
-#define FRESHDEV_API __declspec(dllexport)
-#else
-#define FRESHDEV_API __declspec(dllimport)
-#endif
-#else
-#define FRESHDEV_API __attribute__((visibility("default")))
-#endif
+#include "contract/plugin_kit/plugin_factory.h"
+// FRESHDEV_API; the build writes this header into its include/ folder.
+#include "freshdev/freshdev_export.h"
 
 class FRESHDEV_API CQuorvinNewDev : public DevicePlugin {
 public:
@@ -96,7 +89,7 @@ private:
                                               unsigned long length);
     friend struct ClassLayoutCheck; // a test holds these offsets against the DLL's
 
-    MessageCallBack m_callback; // atomic access only: notification threads read it
+    MessageCallBack hostCallback; // atomic access only: notification threads read it
     SDK_DDNS m_ddns[10];
     SDK_DDNSPropety m_ddnsProperty[6];
     SDK_NTP m_ntp[4];
@@ -104,5 +97,4 @@ private:
 
 // Loading by path: the host resolves these by name, constructs through the factory and deletes
 // the object through DevicePlugin's virtual destructor.
-extern "C" FRESHDEV_API DevicePlugin* CreateDevicePlugin();
-extern "C" FRESHDEV_API const char* DevicePluginClassName();
+KVR_DECLARE_PLUGIN_FACTORY(FRESHDEV_API)

@@ -17,11 +17,11 @@ static_assert(offsetof(QUORVIN_KVR_NET_EVENT_INFO, dwEvent100) + kEventBytes ==
 } // namespace
 
 void legacydevTranslateEvent(long source, long, char* data, unsigned long length) {
-    CQuorvinOldDev* adapter = legacydevInstance().load();
+    CQuorvinOldDev* adapter = legacydevProcess().instance.current();
     if (adapter == nullptr) {
         return;
     }
-    MessageCallBack callback = __atomic_load_n(&adapter->m_callback, __ATOMIC_SEQ_CST);
+    MessageCallBack callback = __atomic_load_n(&adapter->hostCallback, __ATOMIC_SEQ_CST);
     if (callback == nullptr || data == nullptr) {
         return;
     }
@@ -35,6 +35,6 @@ void legacydevTranslateEvent(long source, long, char* data, unsigned long length
 }
 
 int CQuorvinOldDev::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
-    __atomic_store_n(&m_callback, callback, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&hostCallback, callback, __ATOMIC_SEQ_CST);
     return KvrNetSetCallback(legacydevTranslateEvent);
 }

@@ -1,7 +1,7 @@
 #include "legacydev/move_tables.h"
 
 #include "legacydev/login_moves.h"
-#include "legacydev/search_tables.h"
+#include "legacydev/search_moves.h"
 
 const MoveTable* const kLegacydevMoveTables[] = {
     &kLegacydevLoginMoves, &kLegacydevSearchTimeMoves, &kLegacydevResultTimeMoves,

@@ -1,6 +1,6 @@
 // CQuorvinOldDev as a host built with Microsoft's compiler imports it; legacydev.def gives each
 // function its decorated name.
-#include "contract/msvc_exports.h"
+#include "contract/plugin_kit/msvc_exports.h"
 #include "legacydev/quorvin_old_dev.h"
 
 KVR_MSVC_CONSTRUCTOR(CQuorvinOldDev)

@@ -1,6 +1,6 @@
 #include "legacydev/process_state.h"
 
-std::atomic<CQuorvinOldDev*>& legacydevInstance() {
-    static std::atomic<CQuorvinOldDev*> instance{nullptr};
-    return instance;
+LegacydevProcessState& legacydevProcess() {
+    static LegacydevProcessState state;
+    return state;
 }

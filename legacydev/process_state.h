@@ -1,9 +1,13 @@
-// The instance slot: the most recently constructed CQuorvinOldDev, which hears the library's
-// events (the library's event function takes no object).
+// State legacydev keeps once per process: the instance slot, through which the library's events
+// find their adapter (the library's event function takes no object).
 #pragma once
 
-#include <atomic>
+#include "contract/plugin_kit/instance_slot.h"
 
 class CQuorvinOldDev;
 
-std::atomic<CQuorvinOldDev*>& legacydevInstance();
+struct LegacydevProcessState {
+    InstanceSlot<CQuorvinOldDev> instance;
+};
+
+LegacydevProcessState& legacydevProcess();

@@ -5,16 +5,17 @@
 
 #include "contract/kvr_net_sdk.h"
 #include "contract/play_sdk.h"
+#include "contract/plugin_kit/fixed_answers.h"
 #include "contract/preview_request.h"
 #include "legacydev/config_caches.h"
 #include "legacydev/process_state.h"
 
-CQuorvinOldDev::CQuorvinOldDev() : m_callback(nullptr) {
+CQuorvinOldDev::CQuorvinOldDev() : hostCallback(nullptr) {
     std::memset(m_configCache1008, 0, sizeof(m_configCache1008));
     std::memset(m_configCache1002, 0, sizeof(m_configCache1002));
     KvrPlayStartup();
     KvrNetStartup();
-    legacydevInstance() = this;
+    legacydevProcess().instance.occupy(this);
 }
 
 // Copies copy the members and nothing else: they start no library and take no slot.
@@ -25,17 +26,10 @@ CQuorvinOldDev::~CQuorvinOldDev() {
     KvrNetCleanup();
     KvrPlayCleanup();
     legacydevConfigCaches().dropAll();
-    CQuorvinOldDev* self = this;
-    legacydevInstance().compare_exchange_strong(self, nullptr);
+    legacydevProcess().instance.vacate(this);
 }
 
-void CQuorvinOldDev::fun1() {
-    MessageBoxA(nullptr, "CQuorvinOldDev fun1()", "MessageBox", MB_OKCANCEL);
-}
-
-void CQuorvinOldDev::fun2() {
-    MessageBoxA(nullptr, "CQuorvinOldDev fun2()", "MessageBox", MB_OK);
-}
+KVR_DEFINE_OPERATION_BOXES(CQuorvinOldDev)
 
 void CQuorvinOldDev::Quorvin_KvrCleanUp() {
     KvrNetCleanup();
@@ -73,29 +67,8 @@ int CQuorvinOldDev::Quorvin_KvrNetRemoteFormatDisk(long login, long disk) {
     return KvrNetFormatDisk(login, disk);
 }
 
-const SDK_DDNS* CQuorvinOldDev::GetDDNS(long& count) {
-    count = 0;
-    return nullptr;
-}
-
-const SDK_DDNSPropety* CQuorvinOldDev::GetDDNSProperty(long& count) {
-    count = 0;
-    return nullptr;
-}
-
-const SDK_NTP* CQuorvinOldDev::GetNTP(long& count) {
-    count = 0;
-    return nullptr;
-}
+KVR_DEFINE_NO_PROVIDER_TABLES(CQuorvinOldDev)
 
 int CQuorvinOldDev::IsSurportSubStream() {
     return 1;
-}
-
-extern "C" DevicePlugin* CreateDevicePlugin() {
-    return new CQuorvinOldDev();
-}
-
-extern "C" const char* DevicePluginClassName() {
-    return "CQuorvinOldDev";
 }

@@ -12,16 +12,9 @@
 
 #include "contract/device_plugin.h"
 #include "contract/forwarded_calls.h"
-
-#if defined(_WIN32)
-#if defined(LEGACYDEV_BUILD)
-#define LEGACYDEV_API __declspec(dllexport)
-#else
-#define LEGACYDEV_API __declspec(dllimport)
-#endif
-#else
-#define LEGACYDEV_API __attribute__((visibility("default")))
-#endif
+#include "contract/plugin_kit/plugin_factory.h"
+// LEGACYDEV_API; the build writes this header into its include/ folder.
+#include "legacydev/legacydev_export.h"
 
 class LEGACYDEV_API CQuorvinOldDev : public DevicePlugin {
 public:
@@ -86,10 +79,9 @@ private:
     // handle instead (config_caches.h), so one recorder's values never reach another.
     uint8_t m_configCache1008[324];
     uint8_t m_configCache1002[8];
-    MessageCallBack m_callback; // atomic access only: event threads read it
+    MessageCallBack hostCallback; // atomic access only: event threads read it
 };
 
 // Loading by path: the host resolves these by name, constructs through the factory and deletes
 // the object through DevicePlugin's virtual destructor.
-extern "C" LEGACYDEV_API DevicePlugin* CreateDevicePlugin();
-extern "C" LEGACYDEV_API const char* DevicePluginClassName();
+KVR_DECLARE_PLUGIN_FACTORY(LEGACYDEV_API)

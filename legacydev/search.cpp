@@ -5,7 +5,7 @@
 #include "contract/kvr_net_sdk.h"
 #include "contract/search_time_range.h"
 #include "legacydev/quorvin_old_dev.h"
-#include "legacydev/search_tables.h"
+#include "legacydev/search_moves.h"
 
 long CQuorvinOldDev::Quorvin_KvrNetFindFile(long login, long channel, unsigned long fileType,
                                             int flag, QUORVIN_KVR_NET_DATE_TIME* start,

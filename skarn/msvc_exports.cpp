@@ -1,6 +1,6 @@
 // CSkarnSdk as a host built with Microsoft's compiler imports it; skarn.def gives each function
 // its decorated name.
-#include "contract/msvc_exports.h"
+#include "contract/plugin_kit/msvc_exports.h"
 #include "skarn/skarn_sdk.h"
 
 KVR_MSVC_CONSTRUCTOR(CSkarnSdk)

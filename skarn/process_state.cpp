@@ -22,7 +22,7 @@ thread_local ThreadDelivery t_delivery = {nullptr, 0};
 // The active object, with this event counted in it; null when there is none.
 CSkarnSdk* enterActiveObject() {
     g_findingObject.fetch_add(1);
-    CSkarnSdk* sdk = activeInstance().load();
+    CSkarnSdk* sdk = skarnProcess().instance.current();
     if (sdk != nullptr) {
         __atomic_fetch_add(&SkarnDeliveries::countIn(*sdk), 1, __ATOMIC_SEQ_CST);
     }
@@ -32,9 +32,9 @@ CSkarnSdk* enterActiveObject() {
 
 } // namespace
 
-std::atomic<CSkarnSdk*>& activeInstance() {
-    static std::atomic<CSkarnSdk*> instance{nullptr};
-    return instance;
+SkarnProcessState& skarnProcess() {
+    static SkarnProcessState state;
+    return state;
 }
 
 int OnCoreEvent(long user, int event, int value1, int value2, const char* data, int length) {

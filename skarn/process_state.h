@@ -1,17 +1,22 @@
-// What every CSkarnSdk of the process shares: the object core events reach, and how the events
-// running in an object are counted, so an object is never freed while an event still runs in it.
+// State skarn keeps once per process: the instance slot, through which core events find their
+// object, and how the events running in an object are counted, so an object is never freed while
+// an event still runs in it.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
+#include "contract/plugin_kit/instance_slot.h"
 #include "contract/skarn_core.h"
 
 class CSkarnSdk;
 
-std::atomic<CSkarnSdk*>& activeInstance();
+struct SkarnProcessState {
+    InstanceSlot<CSkarnSdk> instance;
+};
 
-// The event function handed to every core: forwards all six arguments to Callback of the active
+SkarnProcessState& skarnProcess();
+
+// The event function handed to every core: forwards all six arguments to Callback of the slot's
 // object, or drops the event (0) while there is none.
 int OnCoreEvent(long user, int event, int value1, int value2, const char* data, int length);
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "contract/plugin_kit/fixed_answers.h"
 #include "contract/skarn_core.h"
 #include "skarn/pipe_registry.h"
 #include "skarn/process_state.h"
@@ -20,7 +21,7 @@ CSkarnSdk::CSkarnSdk()
     coreHandle = SKC_Create();
     SKC_SetCallback(coreHandle, OnCoreEvent, this);
     requestEvent = CreateEventA(nullptr, FALSE, TRUE, nullptr);
-    activeInstance() = this;
+    skarnProcess().instance.occupy(this);
 }
 
 CSkarnSdk::~CSkarnSdk() {
@@ -39,21 +40,14 @@ CSkarnSdk::~CSkarnSdk() {
         SKC_Release(coreHandle);
         coreHandle = 0;
     }
-    CSkarnSdk* self = this;
-    activeInstance().compare_exchange_strong(self, nullptr);
+    skarnProcess().instance.vacate(this);
     SkarnDeliveries::waitOut(*this);
     CloseHandle(requestEvent);
     DeleteCriticalSection(&replyLock);
     DeleteCriticalSection(&requestLock);
 }
 
-void CSkarnSdk::fun1() {
-    MessageBoxA(nullptr, "CSkarnSdk fun1()", "MessageBox", MB_OKCANCEL);
-}
-
-void CSkarnSdk::fun2() {
-    MessageBoxA(nullptr, "CSkarnSdk fun2()", "MessageBox", MB_OK);
-}
+KVR_DEFINE_OPERATION_BOXES(CSkarnSdk)
 
 void CSkarnSdk::Quorvin_KvrCleanUp() {}
 
@@ -83,29 +77,8 @@ int CSkarnSdk::Quorvin_KvrNetSetCallback(MessageCallBack callback) {
     return 0;
 }
 
-const SDK_DDNS* CSkarnSdk::GetDDNS(long& count) {
-    count = 0;
-    return nullptr;
-}
-
-const SDK_DDNSPropety* CSkarnSdk::GetDDNSProperty(long& count) {
-    count = 0;
-    return nullptr;
-}
-
-const SDK_NTP* CSkarnSdk::GetNTP(long& count) {
-    count = 0;
-    return nullptr;
-}
+KVR_DEFINE_NO_PROVIDER_TABLES(CSkarnSdk)
 
 int CSkarnSdk::IsSurportSubStream() {
     return 1;
-}
-
-extern "C" DevicePlugin* CreateDevicePlugin() {
-    return new CSkarnSdk();
-}
-
-extern "C" const char* DevicePluginClassName() {
-    return "CSkarnSdk";
 }

@@ -15,16 +15,9 @@
 #include <cstdint>
 
 #include "contract/device_plugin.h"
-
-#if defined(_WIN32)
-#if defined(SKARN_BUILD)
-#define SKARN_API __declspec(dllexport)
-#else
-#define SKARN_API __declspec(dllimport)
-#endif
-#else
-#define SKARN_API __attribute__((visibility("default")))
-#endif
+#include "contract/plugin_kit/plugin_factory.h"
+// SKARN_API; the build writes this header into its include/ folder.
+#include "skarn/skarn_export.h"
 
 // One registered command pipe (skarn/pipe_registry.h).
 struct DATAPIPE;
@@ -153,5 +146,4 @@ private:
 
 // Loading by path: the host resolves these by name, constructs through the factory and deletes
 // the object through DevicePlugin's virtual destructor.
-extern "C" SKARN_API DevicePlugin* CreateDevicePlugin();
-extern "C" SKARN_API const char* DevicePluginClassName();
+KVR_DECLARE_PLUGIN_FACTORY(SKARN_API)

@@ -2,46 +2,19 @@
 // every other passed as it came, none read past its length.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "contract/host_messages.h"
 #include "contract/tav_net_sdk.h"
-#include "freshdev/quorvin_new_dev.h"
-#include "tests/freshdev/library_control.h"
-#include "tests/support/hold_gate.h"
+#include "tests/freshdev/recorder.h"
+#include "tests/recorders/events_suite.h"
 #include "tests/support/test_bytes.h"
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Freshdev, RecorderEvents, FreshdevRecorder);
+INSTANTIATE_TYPED_TEST_SUITE_P(Freshdev, RecorderInstanceSlot, FreshdevRecorder);
+
 namespace {
-
-struct Delivered {
-    long handle;
-    long type;
-    const char* address;
-    bool hadPayload;
-    Bytes payload;
-    unsigned long length;
-};
-
-std::mutex gDeliveredLock;
-std::vector<Delivered> gDelivered;
-
-void recordMessage(long handle, long type, char* payload, unsigned long length) {
-    Delivered message{handle, type, payload, payload != nullptr, {}, length};
-    if (payload != nullptr) {
-        message.payload.assign(payload, payload + length);
-    }
-    std::lock_guard<std::mutex> hold(gDeliveredLock);
-    gDelivered.push_back(message);
-}
-
-std::vector<Delivered> delivered() {
-    std::lock_guard<std::mutex> hold(gDeliveredLock);
-    return gDelivered;
-}
 
 struct Span {
     size_t begin;
@@ -63,19 +36,11 @@ Bytes expectedPayload(const Bytes& library, size_t hostLength, std::vector<Span>
     return host;
 }
 
-class FreshdevEvents : public ::testing::Test {
+class FreshdevEvents : public RecorderEvents<FreshdevRecorder> {
 protected:
-    void SetUp() override {
-        kTavNet.reset();
-        std::lock_guard<std::mutex> hold(gDeliveredLock);
-        gDelivered.clear();
-    }
-
     void raise(long number, const Bytes& payload, unsigned long length) {
         TavNetSdkCtl_RaiseNow(0x1234, number, payload.data(), payload.size(), length);
     }
-
-    CQuorvinNewDev plugin;
 };
 
 struct TranslationCase {
@@ -113,13 +78,6 @@ TEST_F(FreshdevEvents, TranslatedNumbersArriveInTheHostLayout) {
     }
 }
 
-TEST_F(FreshdevEvents, RegisteringReturnsTheLibrarysAnswer) {
-    for (long long answer : {0LL, 1LL, 9LL}) {
-        TavNetSdkCtl_SetResult("KvrNetSetCallback", answer);
-        EXPECT_EQ(plugin.Quorvin_KvrNetSetCallback(recordMessage), answer);
-    }
-}
-
 TEST_F(FreshdevEvents, OtherNumbersPassAsTheyCame) {
     plugin.Quorvin_KvrNetSetCallback(recordMessage);
     const Bytes bytes = distinctBytes(10);
@@ -154,10 +112,6 @@ TEST_F(FreshdevEvents, PassedNumbersKeepTheLibrarysAddress) {
 }
 
 TEST_F(FreshdevEvents, NotificationsThatCannotBeTranslatedAreDropped) {
-    // Before any callback: nobody hears it.
-    raise(KVR_NET_MSG_EVENT, distinctBytes(100), 100);
-    plugin.Quorvin_KvrNetSetCallback(nullptr);
-    raise(KVR_NET_MSG_EVENT, distinctBytes(100), 100);
     plugin.Quorvin_KvrNetSetCallback(recordMessage);
     for (const TranslationCase& c : kTranslations) {
         TavNetSdkCtl_RaiseNow(1, c.number, nullptr, 0, static_cast<unsigned long>(c.libraryLength));
@@ -169,101 +123,4 @@ TEST_F(FreshdevEvents, NotificationsThatCannotBeTranslatedAreDropped) {
         raise(c.number, shortPayload, static_cast<unsigned long>(shortPayload.size()));
     }
     EXPECT_TRUE(delivered().empty());
-}
-
-namespace {
-
-// The first two messages wait for each other before they are recorded: two translations are
-// then inside the plug-in at once, and one that wrote into the other's payload shows.
-Rendezvous* gMeeting = nullptr;
-
-void meetThenRecord(long handle, long type, char* payload, unsigned long length) {
-    gMeeting->meet();
-    recordMessage(handle, type, payload, length);
-}
-
-} // namespace
-
-TEST_F(FreshdevEvents, ConcurrentNotificationsEachSeeTheirOwnPayload) {
-    Rendezvous meeting;
-    gMeeting = &meeting;
-    plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
-    constexpr int kThreads = 4;
-    constexpr int kPerThread = 200;
-    std::atomic<bool> go{false};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&go, t] {
-            while (!go) {
-                std::this_thread::yield();
-            }
-            Bytes library(3360, uint8_t(0x10 + t)); // every byte says which thread sent it
-            for (int i = 0; i < kPerThread; ++i) {
-                const long number = i % 2 == 0 ? KVR_NET_MSG_WIFI_LIST : KVR_NET_MSG_EVENT;
-                TavNetSdkCtl_RaiseNow(t, number, library.data(), library.size(), 3360);
-            }
-        });
-    }
-    go = true;
-    // The host keeps calling in while notifications run.
-    for (int i = 0; i < 200; ++i) {
-        long count = 0;
-        plugin.GetDDNS(count);
-        plugin.Quorvin_KvrNetSetCallback(meetThenRecord);
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    EXPECT_TRUE(meeting.met()) << "two notifications were never inside at once";
-    const std::vector<Delivered> messages = delivered();
-    ASSERT_EQ(messages.size(), size_t(kThreads * kPerThread));
-    for (const Delivered& message : messages) {
-        const uint8_t mark = uint8_t(0x10 + message.handle);
-        for (size_t i = 0; i < message.payload.size(); ++i) {
-            const uint8_t value = message.payload[i];
-            ASSERT_TRUE(value == 0 || value == mark)
-                << "message from thread " << message.handle << " holds a foreign byte at " << i;
-        }
-    }
-}
-
-namespace {
-
-std::atomic<int> gOlderCalls{0};
-std::atomic<int> gNewerCalls{0};
-
-// Calls the translator the plug-in handed the library, as the library's own thread would.
-void notify(long translator) {
-    char payload[4] = {1, 2, 3, 4};
-    reinterpret_cast<TavNetMessageFunc>(static_cast<uintptr_t>(translator))(7, 5000, payload,
-                                                                            sizeof(payload));
-}
-
-long registeredTranslator() {
-    return long(TavNetSdkCtl_CallArg(TavNetSdkCtl_FindLastCall("KvrNetSetCallback"), 0));
-}
-
-} // namespace
-
-// Notifications find the most recently constructed object; destroying an older one leaves that
-// alone, destroying the newest leaves no object to find.
-TEST(FreshdevInstanceSlot, NotificationsFollowTheNewestObjectUntilItIsGone) {
-    kTavNet.reset();
-    gOlderCalls = 0;
-    gNewerCalls = 0;
-    auto* older = new CQuorvinNewDev();
-    older->Quorvin_KvrNetSetCallback([](long, long, char*, unsigned long) { ++gOlderCalls; });
-    auto* newer = new CQuorvinNewDev();
-    newer->Quorvin_KvrNetSetCallback([](long, long, char*, unsigned long) { ++gNewerCalls; });
-    const long translator = registeredTranslator();
-
-    notify(translator);
-    EXPECT_EQ(gNewerCalls, 1);
-    delete older;
-    notify(translator);
-    EXPECT_EQ(gNewerCalls, 2) << "destroying an older object took the newest one's messages";
-    delete newer;
-    notify(translator);
-    EXPECT_EQ(gNewerCalls, 2) << "a destroyed object still received messages";
-    EXPECT_EQ(gOlderCalls, 0);
 }

@@ -1,23 +1,18 @@
-// The plug-in object: library start and stop, the provider tables, the live-view request and
-// the operations left at their defaults.
+// The plug-in object: the provider tables, and what both recorder plug-ins' objects share.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "contract/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
-#include "tests/freshdev/library_control.h"
+#include "tests/freshdev/recorder.h"
+#include "tests/recorders/frame_suite.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Freshdev, RecorderFrame, FreshdevRecorder);
 
 namespace {
 
-class FreshdevFrame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kTavNet.reset();
-        kTavPlay.reset();
-    }
-};
+class FreshdevFrame : public RecorderFrame<FreshdevRecorder> {};
 
 struct Row {
     long value;
@@ -71,72 +66,4 @@ TEST_F(FreshdevFrame, ProviderTablesHoldTheirRows) {
     plugin.InitDDNS();
     EXPECT_EQ(plugin.GetDDNS(count), ddns);
     EXPECT_STREQ(ddns[0].szLabel, "None");
-}
-
-TEST_F(FreshdevFrame, RealPlayBuildsTheThreeWordRequest) {
-    const struct {
-        uint32_t streamFlag;
-        uint32_t streamWord;
-    } cases[] = {{0, 1}, {1, 0x80000001u}, {5, 0x80000001u}, {0xFFFFFFFFu, 0x80000001u}};
-    CQuorvinNewDev plugin;
-    TavNetSdkCtl_SetResult("KvrNetRealPlay", 77);
-    for (const auto& c : cases) {
-        QUORVIN_KVR_NET_PREVIEW preview;
-        std::memset(&preview, 0xCC, sizeof(preview));
-        preview.dwValue0 = 0x11223344;
-        preview.dwStreamFlag = c.streamFlag;
-        preview.dwValue12 = 0x55667788;
-        EXPECT_EQ(plugin.Quorvin_KvrNetRealPlay(9, &preview), 77);
-        const int call = TavNetSdkCtl_FindLastCall("KvrNetRealPlay");
-        ASSERT_GE(call, 0);
-        EXPECT_EQ(TavNetSdkCtl_CallArg(call, 0), 9);
-        TAV_NET_PREVIEW sent = {};
-        ASSERT_EQ(TavNetSdkCtl_CallRecord(call, "preview", &sent, sizeof(sent)),
-                  long(sizeof(sent)));
-        EXPECT_EQ(sent.dwWord0, 0x11223344u);
-        EXPECT_EQ(sent.dwStream, c.streamWord) << "flag " << c.streamFlag;
-        EXPECT_EQ(sent.dwWord8, 0x55667788u);
-    }
-}
-
-TEST_F(FreshdevFrame, LibrariesStartOnceAndStopOnEveryCleanUp) {
-    {
-        CQuorvinNewDev plugin;
-        EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayStartup"), 1);
-        EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetStartup"), 1);
-        EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 0);
-        EXPECT_LT(kTavPlay.lastCallSequence("KvrPlayStartup"),
-                  kTavNet.lastCallSequence("KvrNetStartup"));
-    }
-    EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 1);
-    EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayCleanup"), 1);
-    EXPECT_LT(kTavNet.lastCallSequence("KvrNetCleanup"),
-              kTavPlay.lastCallSequence("KvrPlayCleanup"));
-
-    {
-        CQuorvinNewDev plugin;
-        plugin.Quorvin_KvrCleanUp();
-        EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 2);
-        EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayCleanup"), 2);
-        EXPECT_LT(kTavNet.lastCallSequence("KvrNetCleanup"),
-                  kTavPlay.lastCallSequence("KvrPlayCleanup"));
-    }
-    // Destruction stops them again after the host's clean-up.
-    EXPECT_EQ(TavNetSdkCtl_CountCalls("KvrNetCleanup"), 3);
-    EXPECT_EQ(TavPlaySdkCtl_CountCalls("KvrPlayCleanup"), 3);
-}
-
-TEST_F(FreshdevFrame, CloudOperationsKeepTheirDefaultsAndCallNothing) {
-    CQuorvinNewDev plugin;
-    const int netCalls = TavNetSdkCtl_CallCount();
-    QUORVIN_DEVICEINFO device = {};
-    QUORVIN_KVR_NET_MONTHRECORDINFO month = {};
-    char user[] = "u";
-    char password[] = "p";
-    EXPECT_EQ(plugin.Quorvin_KvrNetReserved(0xFFFFFFFFu), 0);
-    EXPECT_EQ(plugin.Quorvin_KvrNetGetRemoteDevList(), nullptr);
-    EXPECT_EQ(plugin.Quorvin_KvrNetGetMonthRecord(&device, &month), 0);
-    EXPECT_EQ(plugin.Quorvin_KvrNetCheckUserAcount(&device, user, password), 0);
-    EXPECT_EQ(plugin.IsSurportSubStream(), 1);
-    EXPECT_EQ(TavNetSdkCtl_CallCount(), netCalls);
 }

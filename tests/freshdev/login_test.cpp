@@ -3,79 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 #include "contract/tav_net_sdk.h"
-#include "freshdev/quorvin_new_dev.h"
-#include "tests/freshdev/library_control.h"
+#include "tests/freshdev/recorder.h"
+#include "tests/recorders/login_suite.h"
 #include "tests/support/test_bytes.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Freshdev, RecorderLogin, FreshdevRecorder);
 
 namespace {
 
-// The field table as the device documentation gives it: {host offset, library offset, width}.
-// Written out here independently of the adapter's own table, to check it.
-struct Span {
-    size_t host;
-    size_t library;
-    size_t width;
-};
-const Span kDocumentedFields[] = {
-    {0, 0, 1},   {1, 1, 1},     {2, 2, 1},      {3, 3, 1},      {4, 6, 1},       {5, 10, 1},
-    {6, 132, 1}, {30, 4, 1},    {31, 5, 1},     {32, 7, 1},     {33, 8, 1},      {34, 9, 1},
-    {35, 11, 1}, {36, 12, 4},   {40, 16, 28},   {68, 44, 4},    {72, 48, 20},    {92, 68, 4},
-    {96, 72, 8}, {104, 80, 24}, {132, 104, 12}, {144, 116, 16}, {160, 134, 192},
-};
-
-Bytes expectedHostRecord(const Bytes& library) {
-    Bytes host(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0);
-    for (const Span& span : kDocumentedFields) {
-        std::memcpy(&host[span.host], &library[span.library], span.width);
-    }
-    const uint8_t family = library[133];
-    host[352] = family <= 3 ? family : 0;
-    return host;
-}
-
-class FreshdevLogin : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kTavNet.reset();
-        kTavPlay.reset();
-    }
-
-    // Logs in with the library scripted to answer `result` and describe the device as `library`.
-    Bytes login(const Bytes& library, long long result, long* handle = nullptr) {
-        TavNetSdkCtl_SetResult("KvrNetLogin", result);
-        TavNetSdkCtl_SetOutBytes("KvrNetLogin", 4, library.data(), library.size());
-        QUORVIN_KVR_NET_DEVICE_INFO info;
-        std::memset(&info, 0xEE, sizeof(info)); // an earlier device's leftovers
-        char address[] = "192.0.2.10";
-        char user[] = "admin";
-        char password[] = "secret";
-        long login = plugin.Quorvin_KvrNetLogin(address, 8000, user, password, &info);
-        if (handle != nullptr) {
-            *handle = login;
-        }
-        Bytes host(sizeof(info));
-        std::memcpy(host.data(), &info, sizeof(info));
-        return host;
-    }
-
-    CQuorvinNewDev plugin;
-};
+class FreshdevLogin : public RecorderLogin<FreshdevRecorder> {};
 
 } // namespace
-
-TEST_F(FreshdevLogin, DistinctLibraryBytesLandWhereTheFieldTableSays) {
-    Bytes library = distinctBytes(sizeof(TAV_NET_DEVICE_INFO));
-    library[133] = 2;
-    long handle = 0;
-    EXPECT_EQ(login(library, 41, &handle), expectedHostRecord(library));
-    EXPECT_EQ(handle, 41);
-    const int call = TavNetSdkCtl_FindLastCall("KvrNetLogin");
-    ASSERT_GE(call, 0);
-    EXPECT_EQ(TavNetSdkCtl_CallArg(call, 1), 8000);
-}
 
 TEST_F(FreshdevLogin, FamilyByteBecomesDeviceKind) {
     const struct {
@@ -89,16 +29,6 @@ TEST_F(FreshdevLogin, FamilyByteBecomesDeviceKind) {
         uint32_t kind;
         std::memcpy(&kind, &host[352], sizeof(kind));
         EXPECT_EQ(kind, c.kind) << "family " << int(c.family);
-    }
-}
-
-TEST_F(FreshdevLogin, FailedLoginReturnsTheLibraryValueWithACleanRecord) {
-    Bytes nothing(sizeof(TAV_NET_DEVICE_INFO), 0);
-    for (long long result : {-1LL, -7LL, 0LL}) {
-        long handle = 1;
-        EXPECT_EQ(login(nothing, result, &handle), Bytes(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0))
-            << result;
-        EXPECT_EQ(handle, result);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/config_expected.h"
-#include "tests/legacydev/config_patterns.h"
 #include "tests/legacydev/library_control.h"
+#include "tests/recorders/config_patterns.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 // Configuration of old-generation recorders: every command's library record byte for byte in
-// both directions, checked against the expected tables, the level and mask rules, and the calls
-// that must be refused.
+// both directions, checked against the expected tables, and the level and mask rules, besides
+// what both recorder plug-ins share.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/config_expected.h"
-#include "tests/legacydev/config_patterns.h"
-#include "tests/legacydev/library_control.h"
+#include "tests/legacydev/recorder.h"
+#include "tests/recorders/config_suite.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Legacydev, RecorderConfig, LegacydevRecorder);
 
 namespace {
 
 using legacy_config::CommandRow;
 
-constexpr long kLogin = 23;
-constexpr long kChannel = 6;
-constexpr size_t kSlack = 16;            // caller's bytes past the extent, never touched
+using Calls = ConfigCalls<LegacydevRecorder>;
+
 constexpr size_t kPassThroughSize = 100; // host buffer of the pass-through command
-constexpr unsigned long kCallerCount = 0xC0FFEE;
 
 struct Pattern {
     const char* name;
@@ -27,21 +27,8 @@ struct Pattern {
 
 const Pattern kPatterns[] = {{"distinct", distinctPattern}, {"small", smallPattern}};
 
-Bytes lastSetConfigRecord(size_t size) {
-    const int call = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig");
-    Bytes sent(size, 0xEE);
-    EXPECT_EQ(KvrNetSdkCtl_CallRecord(call, "record", sent.data(), sent.size()), long(size));
-    return sent;
-}
-
 long long addressOf(const void* pointer) {
     return (long long)(uintptr_t)pointer;
-}
-
-// The library's answer to the next reads.
-void libraryAnswers(const Bytes& library, int result) {
-    KvrNetSdkCtl_SetResult("KvrNetGetConfig", result);
-    KvrNetSdkCtl_SetOutBytes("KvrNetGetConfig", 3, library.data(), library.size());
 }
 
 // `calls`: the library calls made in all, the one checked last among them.
@@ -50,19 +37,10 @@ void expectOneCall(const char* function, uint32_t libraryCommand, size_t size, i
     ASSERT_EQ(KvrNetSdkCtl_CallCount(), calls);
     ASSERT_EQ(KvrNetSdkCtl_FindLastCall(function), calls - 1);
     const int call = KvrNetSdkCtl_FindLastCall(function);
-    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), kLogin);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), Calls::kLogin);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), libraryCommand);
-    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 2), kChannel);
+    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 2), Calls::kChannel);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 4), long(size));
-}
-
-int write(CQuorvinOldDev& plugin, uint32_t command, Bytes& host, unsigned long length) {
-    return plugin.Quorvin_KvrNetSetConfig(kLogin, command, kChannel, host.data(), length);
-}
-
-int read(CQuorvinOldDev& plugin, uint32_t command, Bytes& host, unsigned long length,
-         unsigned long* returned) {
-    return plugin.Quorvin_KvrNetGetConfig(kLogin, command, kChannel, host.data(), length, returned);
 }
 
 // The pass-through command hands over the host's own buffer and length.
@@ -75,34 +53,31 @@ void checkPassThrough(const CommandRow& row) {
         KvrNetSdkCtl_SetResult("KvrNetSetConfig", 9);
         Bytes host = distinctPattern(kPassThroughSize);
         const Bytes before = host;
-        EXPECT_EQ(write(plugin, row.host, host, length), 9);
+        EXPECT_EQ(Calls::write(plugin, row.host, host, length), 9);
         expectOneCall("KvrNetSetConfig", row.library, length);
         const int written = KvrNetSdkCtl_FindLastCall("KvrNetSetConfig");
         EXPECT_EQ(KvrNetSdkCtl_CallArg(written, 3), addressOf(host.data()));
-        EXPECT_EQ(lastSetConfigRecord(length), Bytes(host.begin(), host.begin() + length));
+        EXPECT_EQ(Calls::lastSetConfigRecord(length), Bytes(host.begin(), host.begin() + length));
         EXPECT_EQ(host, before);
 
         KvrNetSdkCtl_Reset();
         const Bytes library = distinctPattern(kPassThroughSize, 50);
-        libraryAnswers(library, 7);
+        Calls::libraryAnswers(library, 7);
         Bytes caller = callerPattern(kPassThroughSize);
         Bytes expected = caller;
         std::copy(library.begin(), library.begin() + length, expected.begin());
-        unsigned long returned = kCallerCount;
-        EXPECT_EQ(read(plugin, row.host, caller, length, &returned), 7);
+        unsigned long returned = Calls::kCallerCount;
+        EXPECT_EQ(Calls::read(plugin, row.host, caller, length, &returned), 7);
         expectOneCall("KvrNetGetConfig", row.library, length);
         const int fetched = KvrNetSdkCtl_FindLastCall("KvrNetGetConfig");
         EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 3), addressOf(caller.data()));
         EXPECT_EQ(KvrNetSdkCtl_CallArg(fetched, 5), addressOf(&returned));
         EXPECT_EQ(caller, expected) << "the library writes the host's buffer itself";
-        EXPECT_EQ(returned, kCallerCount);
+        EXPECT_EQ(returned, Calls::kCallerCount);
     }
 }
 
-class LegacydevConfig : public ::testing::Test {
-protected:
-    void SetUp() override { kKvrNet.reset(); }
-};
+class LegacydevConfig : public RecorderConfig<LegacydevRecorder> {};
 
 } // namespace
 
@@ -175,27 +150,6 @@ TEST_F(LegacydevConfig, EveryReadSetsExactlyItsHostFields) {
     }
 }
 
-TEST_F(LegacydevConfig, AFailedReadLeavesTheHostRecordAsItWas) {
-    CQuorvinOldDev plugin;
-    for (const CommandRow& row : legacy_config::commandRows()) {
-        if (row.passThrough) {
-            continue; // the library writes that buffer itself
-        }
-        SCOPED_TRACE(commandName(row.host));
-        KvrNetSdkCtl_Reset();
-        // The library scribbles over its record and still fails.
-        libraryAnswers(distinctPattern(row.librarySize), 0);
-        Bytes host = callerPattern(row.extent + kSlack);
-        const Bytes before = host;
-        unsigned long returned = kCallerCount;
-
-        EXPECT_EQ(read(plugin, row.host, host, 0, &returned), 0);
-        EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetGetConfig"), 1);
-        EXPECT_EQ(host, before);
-        EXPECT_EQ(returned, kCallerCount);
-    }
-}
-
 // The library gets a cleared record, so what it leaves unwritten reaches the host as zeros and
 // never as what an earlier call left in that memory.
 TEST_F(LegacydevConfig, AReadHandsTheLibraryAClearedRecord) {
@@ -218,76 +172,6 @@ TEST_F(LegacydevConfig, AReadHandsTheLibraryAClearedRecord) {
         const Bytes before = host;
         EXPECT_EQ(read(plugin, row.host, host, 0, &returned), 1);
         EXPECT_EQ(host, legacy_config::expectedRead(row, Bytes(row.librarySize, 0), before));
-    }
-}
-
-TEST_F(LegacydevConfig, ANullRecordIsRefusedWithoutACall) {
-    CQuorvinOldDev plugin;
-    KvrNetSdkCtl_Reset();
-    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
-    for (const CommandRow& row : legacy_config::commandRows()) {
-        if (row.passThrough) {
-            continue; // the host's buffer goes to the library as it is
-        }
-        SCOPED_TRACE(commandName(row.host));
-        for (unsigned long length : {0ul, (unsigned long)row.extent}) {
-            unsigned long returned = kCallerCount;
-            EXPECT_EQ(plugin.Quorvin_KvrNetSetConfig(kLogin, row.host, kChannel, nullptr, length),
-                      0);
-            EXPECT_EQ(plugin.Quorvin_KvrNetGetConfig(kLogin, row.host, kChannel, nullptr, length,
-                                                     &returned),
-                      0);
-            EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
-            EXPECT_EQ(returned, kCallerCount);
-        }
-    }
-}
-
-TEST_F(LegacydevConfig, ALengthShorterThanTheExtentIsRefused) {
-    CQuorvinOldDev plugin;
-    KvrNetSdkCtl_Reset();
-    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
-    for (const CommandRow& row : legacy_config::commandRows()) {
-        if (row.passThrough) {
-            continue; // any length goes to the library
-        }
-        for (size_t length : {size_t(1), row.extent - 1}) {
-            SCOPED_TRACE(commandName(row.host) + ", length " + std::to_string(length));
-            Bytes host = callerPattern(row.extent + kSlack);
-            const Bytes before = host;
-            unsigned long returned = kCallerCount;
-
-            EXPECT_EQ(write(plugin, row.host, host, length), 0);
-            EXPECT_EQ(read(plugin, row.host, host, length, &returned), 0);
-            EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
-            EXPECT_EQ(host, before);
-            EXPECT_EQ(returned, kCallerCount);
-        }
-    }
-}
-
-TEST_F(LegacydevConfig, CommandsOfNewDevicesAndUnknownCodesAreRefusedWithoutACall) {
-    CQuorvinOldDev plugin;
-    KvrNetSdkCtl_Reset();
-    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
-    const uint32_t codes[] = {0x1000, 0x100A, 0x100B, 0x100F,    0x1010, 0x1011, 0x1014,
-                              0x1017, 0x1018, 0x1019, 0x1100,    0x1103, 0x1104, 0x1105,
-                              0x1201, 0x1203, 0x1301, 0x1304,    0x1401, 0x1402, 0,
-                              0x0FFF, 0x101C, 0x2000, 0xFFFFFFFF};
-    for (uint32_t code : codes) {
-        SCOPED_TRACE(commandName(code));
-        Bytes host = callerPattern(2048);
-        const Bytes before = host;
-        unsigned long returned = kCallerCount;
-
-        EXPECT_EQ(write(plugin, code, host, 0), 0);
-        EXPECT_EQ(read(plugin, code, host, 0, &returned), 0);
-        EXPECT_EQ(KvrNetSdkCtl_CallCount(), 0);
-        EXPECT_EQ(host, before);
-        EXPECT_EQ(returned, kCallerCount);
     }
 }
 
@@ -369,73 +253,4 @@ TEST_F(LegacydevConfig, FlagsZeroAndThirtyOneAreTheMasksEndBits) {
         flags[31] = 1;
         EXPECT_EQ(Bytes(caller.begin() + c.flags, caller.begin() + c.flags + 32), flags);
     }
-}
-
-TEST_F(LegacydevConfig, NetworkTextsEndAtTheirFirstNulOrTheirFieldsEnd) {
-    struct TextCase {
-        const char* name;
-        Bytes field;   // the 16 bytes of szCfg8 on the sending side
-        Bytes arrives; // the 16 bytes on the receiving side
-    };
-    const Bytes full = {'0', '1', '2', '3', '4', '5', '6', '7',
-                        '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    const TextCase cases[] = {
-        {"sixteen characters", full, full},
-        {"three characters, a NUL and garbage",
-         {'a', 'b', 'c', 0, 'x', 'y', 'z', 'q', 'r', 's', 't', 'u', 'v', 'w', 'k', 'l'},
-         {'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CQuorvinOldDev plugin;
-        KvrNetSdkCtl_Reset();
-        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-        libraryAnswers(Bytes(324, 0), 1);
-        Bytes host = distinctPattern(84);
-        std::copy(c.field.begin(), c.field.end(), host.begin() + 8);
-        EXPECT_EQ(write(plugin, 0x1008, host, 84), 1);
-        const Bytes sent = lastSetConfigRecord(324);
-        EXPECT_EQ(Bytes(sent.begin() + 8, sent.begin() + 24), c.arrives);
-        EXPECT_EQ(sent[24], host[24]) << "the next field follows at once";
-
-        Bytes library = distinctPattern(324);
-        std::copy(c.field.begin(), c.field.end(), library.begin() + 8);
-        libraryAnswers(library, 1);
-        Bytes caller = callerPattern(84);
-        unsigned long returned = 0;
-        EXPECT_EQ(read(plugin, 0x1008, caller, 84, &returned), 1);
-        EXPECT_EQ(Bytes(caller.begin() + 8, caller.begin() + 24), c.arrives);
-        EXPECT_EQ(caller[24], library[24]);
-    }
-}
-
-TEST_F(LegacydevConfig, TheUnalignedNetworkValueMovesWhole) {
-    const Bytes value = {0x44, 0x33, 0x22, 0x11};
-    CQuorvinOldDev plugin;
-    KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
-    libraryAnswers(Bytes(324, 0), 1);
-    Bytes host(84, 0);
-    std::copy(value.begin(), value.end(), host.begin() + 78);
-    EXPECT_EQ(write(plugin, 0x1008, host, 0), 1);
-    const Bytes sent = lastSetConfigRecord(324);
-    EXPECT_EQ(Bytes(sent.begin() + 316, sent.begin() + 320), value);
-
-    Bytes library(324, 0);
-    std::copy(value.begin(), value.end(), library.begin() + 316);
-    libraryAnswers(library, 1);
-    Bytes caller(84, 0xEE);
-    unsigned long returned = 0;
-    EXPECT_EQ(read(plugin, 0x1008, caller, 0, &returned), 1);
-    EXPECT_EQ(Bytes(caller.begin() + 78, caller.begin() + 82), value);
-}
-
-TEST_F(LegacydevConfig, TheReturnedCountIsWhatTheLibraryStores) {
-    const unsigned long stored = 123;
-    CQuorvinOldDev plugin;
-    libraryAnswers(distinctPattern(44), 1);
-    KvrNetSdkCtl_SetOutBytes("KvrNetGetConfig", 5, &stored, sizeof stored);
-    Bytes host(52, 0);
-    unsigned long returned = kCallerCount;
-    EXPECT_EQ(read(plugin, 0x1004, host, 0, &returned), 1);
-    EXPECT_EQ(returned, stored);
 }

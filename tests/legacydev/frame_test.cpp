@@ -1,5 +1,5 @@
-// The plug-in object: library start and stop, copies, the fixed answers, the live-view request
-// and the operations left at their defaults.
+// The plug-in object: copies, the fixed answers, the disk format's own name and the operations
+// left at their defaults, besides what both recorder plug-ins' objects share.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,39 +7,16 @@
 
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
-#include "tests/legacydev/library_control.h"
-#include "tests/support/test_bytes.h"
+#include "tests/legacydev/recorder.h"
+#include "tests/recorders/frame_suite.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Legacydev, RecorderFrame, LegacydevRecorder);
 
 namespace {
 
-class LegacydevFrame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kKvrNet.reset();
-        kKvrPlay.reset();
-    }
-};
+class LegacydevFrame : public RecorderFrame<LegacydevRecorder> {};
 
 } // namespace
-
-TEST_F(LegacydevFrame, LibrariesStartPlaybackFirstAndStopNetworkFirst) {
-    {
-        CQuorvinOldDev plugin;
-        EXPECT_EQ(KvrPlaySdkCtl_CountCalls("KvrPlayStartup"), 1);
-        EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetStartup"), 1);
-        EXPECT_LT(kKvrPlay.lastCallSequence("KvrPlayStartup"),
-                  kKvrNet.lastCallSequence("KvrNetStartup"));
-        plugin.Quorvin_KvrCleanUp();
-        EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetCleanup"), 1);
-        EXPECT_LT(kKvrNet.lastCallSequence("KvrNetCleanup"),
-                  kKvrPlay.lastCallSequence("KvrPlayCleanup"));
-    }
-    // Destruction stops them again after the host's clean-up.
-    EXPECT_EQ(KvrNetSdkCtl_CountCalls("KvrNetCleanup"), 2);
-    EXPECT_EQ(KvrPlaySdkCtl_CountCalls("KvrPlayCleanup"), 2);
-    EXPECT_LT(kKvrNet.lastCallSequence("KvrNetCleanup"),
-              kKvrPlay.lastCallSequence("KvrPlayCleanup"));
-}
 
 TEST_F(LegacydevFrame, CopiesStartNothing) {
     CQuorvinOldDev plugin;
@@ -65,30 +42,8 @@ TEST_F(LegacydevFrame, FixedAnswersWriteNoTables) {
     EXPECT_EQ(plugin.IsSurportSubStream(), 1);
 }
 
-TEST_F(LegacydevFrame, RealPlayBuildsTheThreeWordRequestAndFormatDiskHasItsOwnName) {
-    const struct {
-        uint32_t streamFlag;
-        uint32_t streamWord;
-    } cases[] = {{0, 1}, {2, 0x80000001u}, {0xFFFFFFFFu, 0x80000001u}};
+TEST_F(LegacydevFrame, FormatDiskHasItsOwnName) {
     CQuorvinOldDev plugin;
-    KvrNetSdkCtl_SetResult("KvrNetRealPlay", 77);
-    for (const auto& c : cases) {
-        QUORVIN_KVR_NET_PREVIEW preview;
-        std::memset(&preview, 0xCC, sizeof(preview));
-        preview.dwValue0 = 0x11223344;
-        preview.dwStreamFlag = c.streamFlag;
-        preview.dwValue12 = 0x55667788;
-        EXPECT_EQ(plugin.Quorvin_KvrNetRealPlay(9, &preview), 77);
-        const int call = KvrNetSdkCtl_FindLastCall("KvrNetRealPlay");
-        EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), 9);
-        KVR_OLD_PREVIEW sent = {};
-        ASSERT_EQ(KvrNetSdkCtl_CallRecord(call, "preview", &sent, sizeof(sent)),
-                  long(sizeof(sent)));
-        EXPECT_EQ(sent.dwWord0, 0x11223344u);
-        EXPECT_EQ(sent.dwStream, c.streamWord) << "flag " << c.streamFlag;
-        EXPECT_EQ(sent.dwWord8, 0x55667788u);
-    }
-
     KvrNetSdkCtl_SetResult("KvrNetFormatDisk", 8);
     EXPECT_EQ(plugin.Quorvin_KvrNetRemoteFormatDisk(4, 2), 8);
     const int call = KvrNetSdkCtl_FindLastCall("KvrNetFormatDisk");
@@ -145,13 +100,8 @@ TEST_F(LegacydevFrame, OperationsTheLibraryLacksKeepTheirDefaults) {
          [](P& p, S& s) { return p.Quorvin_KvrNetHardDiskFormat(1, s, nullptr); }},
         {"ManualCapture", [](P& p, S& s) { return p.Quorvin_KvrNetManualCapture(1, s, 3); }},
         {"DevPing", [](P& p, S& s) { return p.Quorvin_KvrNetDevPing(1, s, nullptr); }},
-        {"Reserved", [](P& p, S&) { return p.Quorvin_KvrNetReserved(0xFFFFFFFFu); }},
         {"EmailTest", [](P& p, S& s) { return p.Quorvin_KvrNetEmailTest(1, s, nullptr); }},
         {"UpdateRestore", [](P& p, S&) { return p.Quorvin_KvrNetUpdateRestore(1, 2); }},
-        {"GetRemoteDevList",
-         [](P& p, S&) { return p.Quorvin_KvrNetGetRemoteDevList() == nullptr ? 0LL : 1LL; }},
-        {"GetMonthRecord", [](P& p, S& s) { return p.Quorvin_KvrNetGetMonthRecord(s, s); }},
-        {"CheckUserAcount", [](P& p, S& s) { return p.Quorvin_KvrNetCheckUserAcount(s, s, s); }},
     };
     CQuorvinOldDev plugin;
     Scratch scratch;

@@ -11,14 +11,14 @@
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
 
 struct ClassLayoutCheck {
-    static Word newDevCallback() { return offsetof(CQuorvinNewDev, m_callback); }
+    static Word newDevCallback() { return offsetof(CQuorvinNewDev, hostCallback); }
     static Word newDevDdns() { return offsetof(CQuorvinNewDev, m_ddns); }
     static Word newDevDdnsProperty() { return offsetof(CQuorvinNewDev, m_ddnsProperty); }
     static Word newDevNtp() { return offsetof(CQuorvinNewDev, m_ntp); }
 
     static Word oldDevCache1008() { return offsetof(CQuorvinOldDev, m_configCache1008); }
     static Word oldDevCache1002() { return offsetof(CQuorvinOldDev, m_configCache1002); }
-    static Word oldDevCallback() { return offsetof(CQuorvinOldDev, m_callback); }
+    static Word oldDevCallback() { return offsetof(CQuorvinOldDev, hostCallback); }
 
     static Word skarnCallback() { return offsetof(CSkarnSdk, hostCallback); }
     static Word skarnCoreHandle() { return offsetof(CSkarnSdk, coreHandle); }

@@ -1,4 +1,4 @@
-#include "legacydev/search_tables.h"
+#include "legacydev/search_moves.h"
 
 #include "contract/host_records.h"
 #include "contract/kvr_old_records.h"

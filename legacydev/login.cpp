@@ -1,11 +1,10 @@
-// Login re-packs the library's device description; logout, PTZ tracking and the two PTZ code
-// translations differ from the host's calls.
+// Login re-packs the library's device description; logout ends what the login's configuration
+// caches kept.
 #include <cstring>
 
 #include "contract/kvr_net_sdk.h"
 #include "legacydev/config_caches.h"
 #include "legacydev/login_moves.h"
-#include "legacydev/ptz_codes.h"
 #include "legacydev/quorvin_old_dev.h"
 
 namespace {
@@ -40,27 +39,4 @@ int CQuorvinOldDev::Quorvin_KvrNetLogout(long login, int) {
         legacydevConfigCaches().dropLogin(login);
     }
     return result;
-}
-
-int CQuorvinOldDev::Quorvin_KvrNetRealPTZControlWithSpeed(long realPlay, unsigned long command,
-                                                          int stop, unsigned long speed) {
-    unsigned long code = 0;
-    if (!libraryPtzCode(command, &code)) {
-        return 0;
-    }
-    return KvrNetRealPTZControlWithSpeed(realPlay, code, stop, speed);
-}
-
-int CQuorvinOldDev::Quorvin_KvrNetRealPTZPreset(long realPlay, unsigned long command,
-                                                unsigned long preset) {
-    unsigned long code = 0;
-    if (!libraryPtzCode(command, &code)) {
-        return 0;
-    }
-    return KvrNetRealPTZPreset(realPlay, code, preset);
-}
-
-int CQuorvinOldDev::Quorvin_KvrNetRealPTZTrack(long realPlay, unsigned long command,
-                                               unsigned long) {
-    return KvrNetRealPTZTrack(realPlay, command);
 }

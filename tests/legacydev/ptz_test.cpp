@@ -1,47 +1,20 @@
-// Login re-packs the library's 36-byte description into the host's record; logout and PTZ
-// tracking drop an argument; two PTZ operations translate the host's codes through one table.
+// PTZ: two operations translate the host's codes through one table; tracking drops its third
+// argument and keeps the host's code.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdint>
+#include <vector>
 
-#include "contract/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/library_control.h"
-#include "tests/support/test_bytes.h"
 
 namespace {
 
-// The documented field table, written out apart from the adapter's: host offset, library
-// offset, width.
-struct Span {
-    size_t host;
-    size_t library;
-    size_t width;
-};
-const Span kDocumentedFields[] = {
-    {0, 0, 1},   {1, 1, 1},   {2, 2, 1},   {3, 3, 1},    {4, 4, 1},
-    {5, 5, 1},   {8, 6, 2},   {138, 8, 2}, {140, 10, 2}, {10, 12, 8},
-    {18, 20, 2}, {20, 22, 2}, {22, 24, 6}, {28, 30, 2},  {6, 32, 1},
-};
-
-class LegacydevLogin : public ::testing::Test {
+class LegacydevPtz : public ::testing::Test {
 protected:
     void SetUp() override {
         kKvrNet.reset();
         kKvrPlay.reset();
-    }
-
-    // Logs in with the library scripted to answer `result` and describe the device as `library`.
-    Bytes login(const Bytes& library, long long result, long* handle) {
-        KvrNetSdkCtl_SetResult("KvrNetLogin", result);
-        KvrNetSdkCtl_SetOutBytes("KvrNetLogin", 4, library.data(), library.size());
-        QUORVIN_KVR_NET_DEVICE_INFO info;
-        std::memset(&info, 0xEE, sizeof(info)); // an earlier device's leftovers
-        char address[] = "192.0.2.30";
-        char user[] = "admin";
-        char password[] = "secret";
-        *handle = plugin.Quorvin_KvrNetLogin(address, 9000, user, password, &info);
-        return bytesOf(info);
     }
 
     CQuorvinOldDev plugin;
@@ -49,43 +22,10 @@ protected:
 
 } // namespace
 
-TEST_F(LegacydevLogin, LibraryBytesLandWhereTheFieldTableSays) {
-    Bytes library(sizeof(KVR_OLD_DEVICE_INFO));
-    for (size_t i = 0; i < library.size(); ++i) {
-        library[i] = uint8_t(i + 1); // 1, 2, ... 36
-    }
-    Bytes expected(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0);
-    for (const Span& span : kDocumentedFields) {
-        std::memcpy(&expected[span.host], &library[span.library], span.width);
-    }
-    expected[352] = 4; // dwDevKind
-    long handle = 0;
-    EXPECT_EQ(login(library, 31, &handle), expected);
-    EXPECT_EQ(handle, 31);
-    const int call = KvrNetSdkCtl_FindLastCall("KvrNetLogin");
-    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), 9000);
-}
-
-TEST_F(LegacydevLogin, AFailedLoginGivesTheLibrarysValueAndKindFourInAClearRecord) {
-    Bytes expected(sizeof(QUORVIN_KVR_NET_DEVICE_INFO), 0);
-    expected[352] = 4;
-    for (long long result : {-1LL, 0LL}) {
-        long handle = 1;
-        EXPECT_EQ(login(Bytes(sizeof(KVR_OLD_DEVICE_INFO), 0), result, &handle), expected);
-        EXPECT_EQ(handle, result);
-    }
-}
-
-TEST_F(LegacydevLogin, LogoutAndTrackingDropTheArgumentTheLibraryDoesNotTake) {
-    KvrNetSdkCtl_SetResult("KvrNetLogout", 5);
-    EXPECT_EQ(plugin.Quorvin_KvrNetLogout(12, 1), 5);
-    int call = KvrNetSdkCtl_FindLastCall("KvrNetLogout");
-    EXPECT_EQ(KvrNetSdkCtl_CallArgCount(call), 1);
-    EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), 12);
-
+TEST_F(LegacydevPtz, TrackingDropsTheArgumentTheLibraryDoesNotTake) {
     KvrNetSdkCtl_SetResult("KvrNetRealPTZTrack", 6);
     EXPECT_EQ(plugin.Quorvin_KvrNetRealPTZTrack(13, 1, 99), 6);
-    call = KvrNetSdkCtl_FindLastCall("KvrNetRealPTZTrack");
+    const int call = KvrNetSdkCtl_FindLastCall("KvrNetRealPTZTrack");
     EXPECT_EQ(KvrNetSdkCtl_CallArgCount(call), 2);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 0), 13);
     EXPECT_EQ(KvrNetSdkCtl_CallArg(call, 1), 1) << "tracking keeps the host's code";
@@ -120,7 +60,7 @@ long long documentedCode(uint32_t host) {
 
 } // namespace
 
-TEST_F(LegacydevLogin, TwoPtzOperationsTranslateTheHostCodesAndTheOthersDoNot) {
+TEST_F(LegacydevPtz, TwoPtzOperationsTranslateTheHostCodesAndTheOthersDoNot) {
     std::vector<uint32_t> codes;
     for (uint32_t code = 0; code <= 40; ++code) {
         codes.push_back(code);
@@ -160,7 +100,7 @@ TEST_F(LegacydevLogin, TwoPtzOperationsTranslateTheHostCodesAndTheOthersDoNot) {
 }
 
 // Where long is wider than 32 bits, a code is its whole value: 0x1'0000'0001 is not 1.
-TEST_F(LegacydevLogin, PtzCodesAbove32BitsGoUnchanged) {
+TEST_F(LegacydevPtz, PtzCodesAbove32BitsGoUnchanged) {
     if (sizeof(unsigned long) < sizeof(uint64_t)) {
         GTEST_SKIP() << "long holds 32 bits here: every code the host can pass is whole";
     }

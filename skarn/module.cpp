@@ -1,0 +1,5 @@
+// skarn as a module: the factory a host that loads it by path resolves.
+#include "contract/plugin_kit/plugin_factory.h"
+#include "skarn/skarn_sdk.h"
+
+KVR_DEFINE_PLUGIN_FACTORY(CSkarnSdk)
