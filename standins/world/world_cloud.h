@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
 bool cloudKey(CloudService& cloud, const std::string& key, const std::string& value,
               std::string& error);
