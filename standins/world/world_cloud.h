@@ -1,5 +1,5 @@
 // The cloud sections of a world file: [cloud], the service a client logs in to, and
-// [cloud-camera], one camera each (see standins/world/default.world).
+// [cloud-camera], one camera each (docs/world-format.md).
 #pragma once
 
 #include <string>

@@ -3,20 +3,21 @@
 #include <cstring>
 #include <vector>
 
-#include "standins/world/world.h"
 #include "standins/world/stored_values.h"
+#include "standins/world/world.h"
 #include "standins/world/world_values.h"
 
 namespace {
 
 constexpr WorldFieldKind N = WorldFieldKind::Numbers;
 constexpr WorldFieldKind T = WorldFieldKind::Text;
+constexpr WorldFieldKind D = WorldFieldKind::Time; // a date-time
 
 // key, offset, width, count, kind
 const WorldField kNewDescriptionFields[] = {
     {"values0", 0, 1, 16, N}, // channel counts first, then the device's other 8-bit values
     {"values16", 16, 4, 7, N},   {"values44", 44, 2, 2, N},   {"values48", 48, 4, 5, N},
-    {"values68", 68, 2, 2, N},   {"values72", 72, 1, 8, N},   {"time", 80, 4, 6, WorldFieldKind::Time},
+    {"values68", 68, 2, 2, N},   {"values72", 72, 1, 8, N},   {"time", 80, 4, 6, D},
     {"values104", 104, 2, 6, N}, {"values116", 116, 4, 4, N}, {"value132", 132, 1, 1, N},
     {"family", 133, 1, 1, N}, // 0 to 3 are the known families
     {"name", 134, 32, 1, T},     {"serial", 166, 32, 1, T},   {"firmware", 198, 32, 1, T},
@@ -43,7 +44,8 @@ const WorldField kCellularFields[] = {
 };
 
 template <size_t Count>
-constexpr WorldRecordLayout layout(const char* name, const WorldField (&fields)[Count], size_t size) {
+constexpr WorldRecordLayout layout(const char* name, const WorldField (&fields)[Count],
+                                   size_t size) {
     return WorldRecordLayout{name, fields, Count, size};
 }
 
@@ -71,7 +73,8 @@ const WorldRecordLayout kNewDescriptionLayout =
     layout("new-generation description", kNewDescriptionFields, kNewDescriptionSize);
 const WorldRecordLayout kOldDescriptionLayout =
     layout("old-generation description", kOldDescriptionFields, kOldDescriptionSize);
-const WorldRecordLayout kWifiNetworkLayout = layout("wifi network", kWifiNetworkFields, kWifiRecordSize);
+const WorldRecordLayout kWifiNetworkLayout =
+    layout("wifi network", kWifiNetworkFields, kWifiRecordSize);
 const WorldRecordLayout kCellularLayout = layout("3G status", kCellularFields, kCellularRecordSize);
 
 const WorldField* findField(const WorldRecordLayout& layout, const std::string& key) {

@@ -321,8 +321,8 @@ bool parseWorld(const std::string& text, World& world, std::string& error) {
     WorldReader reader(read);
     SettingsFault fault;
     if (!readSettings(text, reader, &fault)) {
-        error = "line " + std::to_string(fault.line) + (fault.atEnd ? ", the end of the file" : "") +
-                ": " + fault.reason;
+        error = "line " + std::to_string(fault.line) +
+                (fault.atEnd ? ", the end of the file" : "") + ": " + fault.reason;
         return false;
     }
     world = std::move(read);
