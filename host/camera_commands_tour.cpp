@@ -13,6 +13,7 @@
 #include "host/record_text.h"
 #include "host/table_printer.h"
 #include "standins/skarn/control.h"
+#include "text/byte_text.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ const unsigned kAlarmWaitMs = 5000;
 // What the camera says in its alarm; the plug-in hands the 48 bytes on unread.
 const char kAlarmBody[48] = "motion, zone 2";
 const size_t kBytesPerLine = 16;
-
-std::string hexBytes(const uint8_t* bytes, size_t count) {
-    std::string text;
-    char pair[4];
-    for (size_t i = 0; i < count; ++i) {
-        std::snprintf(pair, sizeof(pair), "%s%02x", i == 0 ? "" : " ", unsigned(bytes[i]));
-        text += pair;
-    }
-    return text;
-}
 
 void printIndented(const std::string& lines) {
     size_t begin = 0;

@@ -9,9 +9,9 @@
 #include "host/config_print.h"
 #include "host/config_settings.h"
 #include "host/demo_settings.h"
-#include "host/number_text.h"
 #include "host/plugin_loader.h"
 #include "host/recorder_login.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Finding a configuration command by its code or its constant's name, and a field by its name.
 #include "host/config_fields.h"
-#include "host/number_text.h"
+#include "text/number_text.h"
 
 const ConfigCommandLayout* findCommandLayout(const std::string& codeOrConstant) {
     size_t count = 0;

@@ -1,12 +1,17 @@
 #include "host/config_print.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "text/byte_text.h"
 
 namespace {
 
 // Longer blocks show their first bytes and their length.
 const size_t kBlockBytesShown = 16;
+// A block printed whole takes a line per this many bytes.
+const size_t kBlockLineBytes = 16;
 // Longer one-dimensional arrays take a line per this many values.
 const size_t kValuesPerLine = 16;
 
@@ -28,12 +33,6 @@ bool allZero(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-std::string hexByte(uint8_t byte) {
-    char text[4];
-    std::snprintf(text, sizeof(text), "%02x", unsigned(byte));
-    return text;
-}
-
 std::string scalarText(unsigned long value, size_t width) {
     std::string text = std::to_string(value);
     // A 32-bit value is often a set of bits or two halves: its hexadecimal shows them.
@@ -45,29 +44,20 @@ std::string scalarText(unsigned long value, size_t width) {
     return text;
 }
 
+// The text up to its terminator, or the whole field when it fills it.
 std::string quotedText(const uint8_t* bytes, size_t width) {
-    std::string text = "\"";
-    for (size_t i = 0; i < width && bytes[i] != 0; ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '"' || c == '\\') {
-            text += std::string("\\") + c;
-        } else if (bytes[i] >= 0x20 && bytes[i] < 0x7F) {
-            text += c;
-        } else {
-            text += "\\x" + hexByte(bytes[i]);
-        }
+    size_t length = 0;
+    while (length < width && bytes[length] != 0) {
+        ++length;
     }
-    return text + "\"";
+    return quotedBytes(bytes, length);
 }
 
 std::string blockText(const uint8_t* bytes, size_t size) {
     if (size > kBlockBytesShown && allZero(bytes, size)) {
         return "all zero (" + std::to_string(size) + " bytes)";
     }
-    std::string text;
-    for (size_t i = 0; i < size && i < kBlockBytesShown; ++i) {
-        text += (i == 0 ? "" : " ") + hexByte(bytes[i]);
-    }
+    std::string text = hexBytes(bytes, std::min(size, kBlockBytesShown));
     if (size > kBlockBytesShown) {
         text += " ... (" + std::to_string(size) + " bytes)";
     }
@@ -226,14 +216,11 @@ std::string fieldValueText(const ConfigField& field, const uint8_t* bytes) {
 
 std::string hexBlockText(const uint8_t* bytes, size_t size) {
     std::string text;
-    for (size_t line = 0; line < size; line += 16) {
+    for (size_t line = 0; line < size; line += kBlockLineBytes) {
         char offset[32];
         std::snprintf(offset, sizeof(offset), "  %04zx ", line);
         text += offset;
-        for (size_t i = line; i < size && i < line + 16; ++i) {
-            text += " " + hexByte(bytes[i]);
-        }
-        text += "\n";
+        text += " " + hexBytes(bytes + line, std::min(size - line, kBlockLineBytes)) + "\n";
     }
     return text;
 }

@@ -1,10 +1,9 @@
 #include "host/config_settings.h"
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
-#include "host/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -121,16 +120,6 @@ bool elementOf(const NamedField& named, SettingTarget* element, std::string* err
     return true;
 }
 
-bool hexDigitValue(char c, uint8_t* value) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) {
-        return false;
-    }
-    *value = static_cast<uint8_t>(std::isdigit(static_cast<unsigned char>(c)) != 0
-                                      ? c - '0'
-                                      : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
-    return true;
-}
-
 bool putBlock(const std::string& value, const SettingTarget& where, uint8_t* record,
               std::string* error) {
     if (value.size() % 2 != 0 || value.size() / 2 > where.size) {
@@ -140,13 +129,12 @@ bool putBlock(const std::string& value, const SettingTarget& where, uint8_t* rec
     }
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < value.size(); i += 2) {
-        uint8_t high = 0;
-        uint8_t low = 0;
-        if (!hexDigitValue(value[i], &high) || !hexDigitValue(value[i + 1], &low)) {
+        unsigned long long byte = 0;
+        if (!parseHexDigits(std::string_view(value).substr(i, 2), &byte)) {
             *error = "a block takes hex digits, two a byte";
             return false;
         }
-        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
+        bytes.push_back(static_cast<uint8_t>(byte));
     }
     if (!bytes.empty()) {
         std::memcpy(record + where.offset, bytes.data(), bytes.size());

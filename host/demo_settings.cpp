@@ -1,9 +1,9 @@
 #include "host/demo_settings.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
+
+#include "text/number_text.h"
+#include "text/settings_text.h"
 
 namespace {
 
@@ -28,15 +28,6 @@ const SectionKeys kSectionKeys[] = {
     {"cloud", {"server", "port", "user", "password"}},
     {"cloud-camera", {"key", "user", "password", "calendar"}},
 };
-
-std::string trimmed(const std::string& text) {
-    const size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) {
-        return "";
-    }
-    const size_t end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
-}
 
 const SectionKeys* findSection(const std::string& name) {
     for (const SectionKeys& known : kSectionKeys) {
@@ -72,66 +63,57 @@ std::string sectionList() {
     return list;
 }
 
-// One line of a settings file: why it is refused, or the key and value it gives (none for a
-// blank line, a comment or a known [section], which becomes `current`).
-struct LineReading {
-    std::string fault;
-    std::string key;
-    std::string value;
-};
-
-LineReading readLine(const std::string& line, const SectionKeys*& current) {
-    if (line.empty() || line[0] == '#') {
-        return {};
-    }
-    if (line.front() == '[' && line.back() == ']') {
-        current = findSection(line.substr(1, line.size() - 2));
-        if (current == nullptr) {
-            return {"unknown section " + line + " (" + sectionList() + ")", "", ""};
-        }
-        return {};
-    }
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) {
-        return {"expected [section] or key = value", "", ""};
-    }
-    const std::string key = trimmed(line.substr(0, equals));
-    if (current == nullptr) {
-        return {"'" + key + "' before any [section]", "", ""};
-    }
-    if (!hasKey(*current, key)) {
-        return {"unknown key '" + key + "' in [" + current->name + "] (" + keyList(*current) + ")",
-                "", ""};
-    }
-    return {"", key, trimmed(line.substr(equals + 1))};
-}
-
 std::string atLine(const std::string& path, size_t line) {
     return path + ", line " + std::to_string(line);
 }
+
+// Collects one [section] of a settings text; refuses any section or key that is not known.
+class SectionReader : public SettingsReceiver {
+public:
+    SectionReader(const std::string& wanted, Section* section) : wanted_(wanted), into_(section) {}
+
+    bool section(const std::string& name, std::string* reason) override {
+        current_ = findSection(name);
+        if (current_ == nullptr) {
+            *reason = "unknown section [" + name + "] (" + sectionList() + ")";
+            return false;
+        }
+        return true;
+    }
+
+    bool setting(const std::string& key, const std::string& value, size_t line,
+                 std::string* reason) override {
+        if (!hasKey(*current_, key)) {
+            *reason = "unknown key '" + key + "' in [" + current_->name + "] (" +
+                      keyList(*current_) + ")";
+            return false;
+        }
+        if (current_->name == wanted_) {
+            (*into_)[key] = Setting{value, line};
+        }
+        return true;
+    }
+
+private:
+    const std::string& wanted_;
+    Section* into_;
+    const SectionKeys* current_ = nullptr;
+};
 
 // The key = value lines of one [section]; a key given twice keeps its last value. Every line of
 // the file is checked, whichever section is asked for.
 bool readSection(const std::string& path, const std::string& name, Section* section,
                  std::string* reason) {
-    std::ifstream file(path);
-    if (!file) {
+    std::string text;
+    if (!readTextFile(path, &text)) {
         *reason = "cannot read " + path;
         return false;
     }
-    std::string line;
-    size_t number = 0;
-    const SectionKeys* current = nullptr;
-    while (std::getline(file, line)) {
-        ++number;
-        const LineReading read = readLine(trimmed(line), current);
-        if (!read.fault.empty()) {
-            *reason = atLine(path, number) + ": " + read.fault;
-            return false;
-        }
-        if (!read.key.empty() && current->name == name) {
-            (*section)[read.key] = Setting{read.value, number};
-        }
+    SectionReader reader(name, section);
+    SettingsFault fault;
+    if (!readSettings(text, reader, &fault)) {
+        *reason = atLine(path, fault.line) + ": " + fault.reason;
+        return false;
     }
     return true;
 }
@@ -152,10 +134,8 @@ bool readPort(const std::string& path, const Section& section, unsigned short* p
     if (section.count("port") == 0) {
         return true;
     }
-    const std::string value = valueOf(section, "port");
-    char* end = nullptr;
-    const unsigned long number = std::strtoul(value.c_str(), &end, 10);
-    if (value.empty() || *end != '\0' || number > 65535) {
+    unsigned long long number = 0;
+    if (!parseUnsigned(valueOf(section, "port"), &number) || number > 65535) {
         *reason = placeOf(path, section, "port") + ": port must be a number from 0 to 65535";
         return false;
     }
@@ -179,13 +159,6 @@ bool readAccount(const std::string& path, const std::string& name, const std::st
         return false;
     }
     return true;
-}
-
-// "2024-03": a year and a month from 1 to 12.
-bool parseMonth(const std::string& text, unsigned* year, unsigned* month) {
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%4u-%2u%c", year, month, &rest) == 2 && *month >= 1 &&
-           *month <= 12;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "h264_units.h"
+
 namespace skarndec_tools {
 
 namespace {
@@ -19,15 +21,27 @@ size_t next_start_code(const uint8_t* d, size_t size, size_t from) {
     return size;
 }
 
+// The packets that begin at `starts` (ascending, the first 0) and cover `size` bytes.
+std::vector<Span> spans_from(const std::vector<size_t>& starts, size_t size) {
+    std::vector<Span> out;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
+        out.push_back({starts[i], end - starts[i]});
+    }
+    return out;
+}
+
 // A packet boundary before the start code at `sc`: the zero of a four-byte start code goes with
 // the unit it introduces.
 size_t boundary_before(const uint8_t* d, size_t sc, size_t floor) {
     return (sc > floor && d[sc - 1] == 0) ? sc - 1 : sc;
 }
 
-// Access units: a new one begins with an access unit delimiter, SPS, PPS, SEI or prefix unit
-// after a slice, or with a slice whose first_mb_in_slice is 0 after a slice.
+// Access units, cut where the decoder sees one begin (h264_units.h): at a unit that may open
+// one, once a slice has come since the last cut.
 std::vector<Span> split_h264(const uint8_t* d, size_t size) {
+    // All the rule reads of a unit: its start code, its header and the byte after it.
+    constexpr size_t kUnitHead = 5;
     std::vector<size_t> starts{0};
     bool has_slice = false;
     for (size_t sc = next_start_code(d, size, 0); sc < size;
@@ -35,23 +49,14 @@ std::vector<Span> split_h264(const uint8_t* d, size_t size) {
         if (sc + 3 >= size) {
             break;
         }
-        const int type = d[sc + 3] & 0x1f;
-        const bool slice = type == 1 || type == 5;
-        const bool first_slice = slice && sc + 4 < size && (d[sc + 4] & 0x80);
-        const bool opens_unit =
-            type == 6 || type == 7 || type == 8 || type == 9 || (type >= 14 && type <= 18);
-        if (has_slice && (opens_unit || first_slice)) {
+        const H264Chunk unit = h264_scan(d + sc, int(std::min(size - sc, kUnitHead)));
+        if (has_slice && unit.opens_unit) {
             starts.push_back(boundary_before(d, sc, starts.back()));
             has_slice = false;
         }
-        has_slice = has_slice || slice;
+        has_slice = has_slice || unit.has_slice;
     }
-    std::vector<Span> out;
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
-        out.push_back({starts[i], end - starts[i]});
-    }
-    return out;
+    return spans_from(starts, size);
 }
 
 // VOPs: the headers before a VOP (VOS, VO, VOL, GOV, user data) go with it.
@@ -72,12 +77,7 @@ std::vector<Span> split_mpeg4(const uint8_t* d, size_t size) {
         }
         has_vop = has_vop || code == kVop;
     }
-    std::vector<Span> out;
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
-        out.push_back({starts[i], end - starts[i]});
-    }
-    return out;
+    return spans_from(starts, size);
 }
 
 // The end of the JPEG whose SOI is at `soi`: the byte after its EOI, or `size` if cut short.
@@ -135,12 +135,7 @@ std::vector<Span> split_mjpeg(const uint8_t* d, size_t size) {
         }
         soi = next;
     }
-    std::vector<Span> out;
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
-        out.push_back({starts[i], end - starts[i]});
-    }
-    return out;
+    return spans_from(starts, size);
 }
 
 std::string lower(std::string s) {

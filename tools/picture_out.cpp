@@ -1,5 +1,7 @@
 #include "picture_out.h"
 
+#include "text/byte_text.h"
+
 extern "C" {
 #include <libavutil/md5.h>
 #include <libavutil/mem.h>
@@ -27,16 +29,10 @@ std::string planes_md5(AVMD5* md5, const uint8_t* y, int y_stride, const uint8_t
     md5_rows(md5, v, cw, ch, v_stride);
     uint8_t sum[16];
     av_md5_final(md5, sum);
-    static const char hex[] = "0123456789abcdef";
-    std::string text(32, '0');
-    for (int i = 0; i < 16; ++i) {
-        text[2 * i] = hex[sum[i] >> 4];
-        text[2 * i + 1] = hex[sum[i] & 15];
-    }
     if (bytes) {
         *bytes = width * height + 2 * cw * ch;
     }
-    return text;
+    return hexBytes(sum, sizeof(sum), "");
 }
 
 std::string picture_md5(AVMD5* md5, const DecoderPicture& p, int* bytes) {

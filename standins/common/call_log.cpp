@@ -1,7 +1,9 @@
 #include "standins/common/call_log.h"
 
 #include "standins/sequence/call_sequence.h"
+#include "text/byte_text.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -44,25 +46,10 @@ void describeArg(std::string& line, const LoggedArg& arg) {
     }
 }
 
-void describeText(std::string& line, const std::vector<uint8_t>& text) {
-    line += '"';
-    for (uint8_t c : text) {
-        if (c == '"' || c == '\\') {
-            line += '\\';
-            line += char(c);
-        } else if (c >= 0x20 && c < 0x7f) {
-            line += char(c);
-        } else {
-            appendFormat(line, "\\x%02x", unsigned(c));
-        }
-    }
-    line += '"';
-}
-
 void describeBytes(std::string& line, const std::vector<uint8_t>& bytes) {
     appendFormat(line, "[%lu bytes:", (unsigned long)bytes.size());
-    for (size_t i = 0; i < bytes.size() && i < kBytesShown; ++i) {
-        appendFormat(line, " %02x", unsigned(bytes[i]));
+    if (!bytes.empty()) {
+        line += ' ' + hexBytes(bytes.data(), std::min(bytes.size(), kBytesShown));
     }
     line += bytes.size() > kBytesShown ? " ...]" : "]";
 }
@@ -76,7 +63,7 @@ void describeRecord(std::string& line, const LoggedRecord& record) {
         describeBytes(line, record.bytes);
         break;
     case LoggedRecord::Kind::Text:
-        describeText(line, record.bytes);
+        line += quotedBytes(record.bytes.data(), record.bytes.size());
         break;
     case LoggedRecord::Kind::Presence:
         line += !record.bytes.empty() && record.bytes[0] != 0 ? "<given>" : "<none>";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
 enum class Generation { New, Old, None };
 

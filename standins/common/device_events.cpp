@@ -5,7 +5,7 @@
 #include "contract/bounded_text.h"
 #include "standins/common/device.h"
 #include "standins/common/standin_errors.h"
-#include "standins/common/world_values.h"
+#include "standins/world/stored_values.h"
 
 namespace {
 

@@ -1,15 +1,9 @@
 #include "standins/common/library.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-// Names the world file a library starts with instead of the built-in one.
-constexpr const char* kWorldVariable = "KVR_WORLD";
 
 constexpr int64_t kSdkVersion = 0x00010000; // 1.0
 
@@ -23,57 +17,6 @@ const StateAnswer kStateAnswers[] = {
     {"KvrNetGetSdkVersion", [](Library&) { return kSdkVersion; }},
     {"KvrPlayGetSdkVersion", [](Library&) { return kSdkVersion; }},
 };
-
-bool readFile(const char* path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
-
-// False with the reason, naming the file and for a fault its line, when the file is no world.
-bool worldFromFile(const char* path, World& world, std::string& reason) {
-    std::string text;
-    if (!readFile(path, text)) {
-        reason = std::string("cannot read the world file ") + path;
-        return false;
-    }
-    std::string error;
-    if (!parseWorld(text, world, error)) {
-        reason = std::string("world file ") + path + ", " + error;
-        return false;
-    }
-    return true;
-}
-
-World builtInWorld(const char* library) {
-    World world;
-    std::string error;
-    if (!parseWorld(kDefaultWorldText, world, error)) {
-        std::fprintf(stderr, "%s stand-in: built-in world, %s\n", library, error.c_str());
-    }
-    return world;
-}
-
-// A world the environment names but that cannot be read ends the process: going on with the
-// built-in world would test other devices than the user asked for. The first stand-in to start
-// stops the process, so its message is the only one. No destructor runs: another library's
-// thread may still be running.
-World startupWorld(const char* library) {
-    World world = builtInWorld(library);
-    const char* path = std::getenv(kWorldVariable);
-    std::string reason;
-    if (path != nullptr && *path != '\0' && !worldFromFile(path, world, reason)) {
-        std::fprintf(stderr, "%s stand-in: %s: %s\n", library, kWorldVariable, reason.c_str());
-        std::fflush(nullptr);
-        std::_Exit(EXIT_FAILURE);
-    }
-    return world;
-}
 
 } // namespace
 
@@ -106,9 +49,9 @@ void Library::reset() {
 }
 
 bool Library::loadWorldFile(const char* path) {
-    World world = builtInWorld(name);
+    World world = builtInWorld();
     std::string reason;
-    if (path != nullptr && !worldFromFile(path, world, reason)) {
+    if (path != nullptr && !readWorldFile(path, world, reason)) {
         std::fprintf(stderr, "%s stand-in: %s\n", name, reason.c_str());
         return false;
     }

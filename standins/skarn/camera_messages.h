@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
 constexpr uint32_t kMonthRecordCommand = 0x90006;
 constexpr uint32_t kCheckUserCommand = 0x20129;

@@ -3,7 +3,7 @@
 #include "contract/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
 // What the simulated recorder reports is made in the library's records.
 static_assert(kWifiRecordSize == sizeof(TAV_NET_WIFI_PARM));

@@ -86,12 +86,15 @@ TEST_F(HostDemoSettings, RefusesACalendarThatIsNoMonth) {
     }
 }
 
-TEST_F(HostDemoSettings, RefusesAPortOutOfRange) {
-    const std::string path = write("[cloud]\nserver = cloud.test\nport = 65536\nuser = someone\n");
-    RecorderAccount account;
-    std::string reason;
-    EXPECT_FALSE(readCloudAccount(path, &account, &reason));
-    EXPECT_EQ(reason, path + ", line 3: port must be a number from 0 to 65535");
+TEST_F(HostDemoSettings, RefusesAPortThatIsNoNumberOrOutOfRange) {
+    for (const char* port : {"65536", "0x10000", "+80", "-1", "80x", "eighty"}) {
+        const std::string path =
+            write("[cloud]\nserver = cloud.test\nport = " + std::string(port) + "\nuser = u\n");
+        RecorderAccount account;
+        std::string reason;
+        EXPECT_FALSE(readCloudAccount(path, &account, &reason)) << port;
+        EXPECT_EQ(reason, path + ", line 3: port must be a number from 0 to 65535") << port;
+    }
 }
 
 TEST_F(HostDemoSettings, TheShippedSettingsFileHoldsOnlyKnownKeys) {

@@ -1,9 +1,9 @@
-#include "standins/common/world_cloud.h"
+#include "standins/world/world_cloud.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "standins/common/world_values.h"
+#include "standins/world/world_values.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -27,16 +27,10 @@ bool listableText(const std::string& what, const std::string& text, size_t limit
 }
 
 // "YYYY-MM".
-bool parseMonth(const std::string& text, MonthRecordings& month, std::string& error) {
-    unsigned year = 0;
-    unsigned number = 0;
-    int used = 0;
-    int read = std::sscanf(text.c_str(), "%4u-%2u%n", &year, &number, &used);
-    if (read != 2 || size_t(used) != text.size() || number < 1 || number > 12) {
+bool readMonth(const std::string& text, MonthRecordings& month, std::string& error) {
+    if (!parseMonth(text, &month.year, &month.month)) {
         return fail("'" + text + "' is not a month (YYYY-MM)", error);
     }
-    month.year = year;
-    month.month = number;
     return true;
 }
 
@@ -54,7 +48,7 @@ MonthRecordings& monthOf(CloudCamera& camera, const MonthRecordings& wanted) {
 bool readRecordings(const std::string& value, CloudCamera& camera, std::string& error) {
     std::vector<std::string> columns;
     MonthRecordings wanted;
-    if (!columnsOf(value, 2, columns, error) || !parseMonth(columns[0], wanted, error)) {
+    if (!columnsOf(value, 2, columns, error) || !readMonth(columns[0], wanted, error)) {
         return false;
     }
     MonthRecordings& month = monthOf(camera, wanted);

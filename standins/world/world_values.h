@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
-std::string trimmed(const std::string& text);
 // Columns of a row, separated by '|', each trimmed.
 std::vector<std::string> rowColumns(const std::string& text);
 // Numbers of a list, separated by spaces.
@@ -26,8 +25,3 @@ bool parseNumber(const std::string& text, size_t width, int64_t& value, std::str
 bool parseTime(const std::string& text, WorldTime& time, std::string& error);
 // A text that fits a field of `width` bytes (it may fill it, without terminator).
 bool checkText(const std::string& text, size_t width, std::string& error);
-
-void storeNumber(uint8_t* bytes, size_t width, int64_t value);
-void storeTime(uint8_t* bytes, const WorldTime& time);
-// Copies the text and zero-fills the rest of the field.
-void storeText(uint8_t* bytes, size_t width, const std::string& text);

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "standins/common/world.h"
-#include "standins/common/world_cloud.h"
-#include "standins/common/world_fields.h"
-#include "standins/common/world_values.h"
+#include "standins/world/world.h"
+#include "standins/world/world_cloud.h"
+#include "standins/world/world_fields.h"
+#include "standins/world/world_values.h"
+#include "text/settings_text.h"
 
 namespace {
 
@@ -84,21 +85,21 @@ std::string recordLimit() {
 }
 
 // "text N": a text in a field of N bytes, the rest of it zero.
-bool textField(const std::string& width, uint16_t offset, RecordField& field, std::string& error) {
+bool textField(const std::string& width, uint16_t offset, WorldField& field, std::string& error) {
     int64_t bytes = 0;
     std::string size = trimmed(width.substr(kTextWidthWord.size()));
     if (!parseNumber(size, 2, bytes, error) || bytes <= 0) {
         error = "'" + width + "' needs a field width of 1 to " + recordLimit() + " bytes";
         return false;
     }
-    field = RecordField{"config", offset, uint16_t(bytes), 1, FieldKind::Text};
+    field = WorldField{"config", offset, uint16_t(bytes), 1, WorldFieldKind::Text};
     return true;
 }
 
 // The field a configuration line writes at `offset`: as many numbers as `values` holds, of a
 // width that kNumberWidths names, or a text in a field of N bytes.
 bool configField(const std::string& width, const std::string& values, uint16_t offset,
-                 RecordField& field, std::string& error) {
+                 WorldField& field, std::string& error) {
     for (const NumberWidth& known : kNumberWidths) {
         if (width != known.name) {
             continue;
@@ -108,7 +109,7 @@ bool configField(const std::string& width, const std::string& values, uint16_t o
             error = "a line of " + width + "-bit values takes 1 to " + recordLimit() + " of them";
             return false;
         }
-        field = RecordField{"config", offset, known.bytes, uint16_t(count), FieldKind::Numbers};
+        field = WorldField{"config", offset, known.bytes, uint16_t(count), WorldFieldKind::Numbers};
         return true;
     }
     if (width.compare(0, kTextWidthWord.size(), kTextWidthWord) == 0) {
@@ -134,7 +135,7 @@ bool readConfig(const std::string& value, std::map<ConfigKey, std::vector<uint8_
         error = "offset " + columns[2] + " is not within a record's " + recordLimit() + " bytes";
         return false;
     }
-    RecordField field{};
+    WorldField field{};
     if (!configField(columns[3], columns[4], uint16_t(offset), field, error)) {
         return false;
     }
@@ -150,31 +151,21 @@ bool readConfig(const std::string& value, std::map<ConfigKey, std::vector<uint8_
     return applyField(field, columns[4], record.data(), error);
 }
 
-// Reads a world file line by line into a world.
-class WorldReader {
+// Builds a world from a world file's sections and settings.
+class WorldReader : public SettingsReceiver {
 public:
     explicit WorldReader(World& world) : world_(world) {}
 
-    bool line(const std::string& text, std::string& error) {
-        std::string content = trimmed(text);
-        if (content.empty() || content[0] == '#') {
-            return true;
-        }
-        if (content.front() == '[' && content.back() == ']') {
-            return finishSection(error) &&
-                   startSection(content.substr(1, content.size() - 2), error);
-        }
-        size_t equals = content.find('=');
-        if (equals == std::string::npos) {
-            error = "expected [section] or key = value";
-            return false;
-        }
-        std::string key = trimmed(content.substr(0, equals));
-        std::string value = trimmed(content.substr(equals + 1));
+    bool section(const std::string& name, std::string* error) override {
+        return finishSection(*error) && startSection(name, *error);
+    }
+
+    bool setting(const std::string& key, const std::string& value, size_t /*line*/,
+                 std::string* reason) override {
+        std::string& error = *reason;
         switch (section_) {
         case Section::None:
-            error = "'" + key + "' before any [section]";
-            return false;
+            return false; // the reader refuses a setting before any section
         case Section::NewRecorder:
         case Section::OldRecorder:
             return recorderKey(key, value, error);
@@ -190,6 +181,9 @@ public:
         return false;
     }
 
+    bool end(std::string* error) override { return finishSection(*error); }
+
+private:
     bool finishSection(std::string& error) {
         if (recorder_ != nullptr && (recorder_->address.empty() || !portGiven_)) {
             error = "the recorder above has no address or no port";
@@ -205,7 +199,6 @@ public:
         return true;
     }
 
-private:
     bool startSection(const std::string& name, std::string& error) {
         for (const SectionName& known : kSections) {
             if (name == known.name) {
@@ -275,7 +268,7 @@ private:
         if (key == "config") {
             return readConfig(value, recorder_->configs, error);
         }
-        const RecordLayout& layout = isNew ? kNewDescriptionLayout : kOldDescriptionLayout;
+        const WorldRecordLayout& layout = isNew ? kNewDescriptionLayout : kOldDescriptionLayout;
         return recordKey(layout, recorder_->description.data(), key, value, error);
     }
 
@@ -299,9 +292,9 @@ private:
         return true;
     }
 
-    bool recordKey(const RecordLayout& layout, uint8_t* record, const std::string& key,
+    bool recordKey(const WorldRecordLayout& layout, uint8_t* record, const std::string& key,
                    const std::string& value, std::string& error) {
-        const RecordField* field = findField(layout, key);
+        const WorldField* field = findField(layout, key);
         if (field == nullptr) {
             return fail("unknown key '" + key + "' of a " + layout.name, error);
         }
@@ -326,26 +319,10 @@ private:
 bool parseWorld(const std::string& text, World& world, std::string& error) {
     World read;
     WorldReader reader(read);
-    size_t number = 0;
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        ++number;
-        std::string message;
-        if (!reader.line(text.substr(begin, end - begin), message)) {
-            error = "line " + std::to_string(number) + ": " + message;
-            return false;
-        }
-        begin = end + 1;
-    }
-    std::string message;
-    if (!reader.finishSection(message)) {
-        // The last line: a final newline starts no line of its own.
-        const size_t last = !text.empty() && text.back() == '\n' ? number - 1 : number;
-        error = "line " + std::to_string(last) + ", the end of the file: " + message;
+    SettingsFault fault;
+    if (!readSettings(text, reader, &fault)) {
+        error = "line " + std::to_string(fault.line) +
+                (fault.atEnd ? ", the end of the file" : "") + ": " + fault.reason;
         return false;
     }
     world = std::move(read);

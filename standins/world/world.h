@@ -1,6 +1,7 @@
 // The simulated world the stand-ins answer from when the script says nothing: the recorders
 // one can log in to, what they hold, the networks they see, and the cloud service with its
-// cameras. Loaded from a world file (see standins/world/default.world for the format).
+// cameras. Read from a world file (docs/world-format.md) by one library, KvrWorld, that every
+// stand-in links: the world a process starts with is read once, whichever stand-ins it loads.
 #pragma once
 
 #include <array>
@@ -10,6 +11,14 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "contract/export.h"
+
+#if defined(KVR_BUILDING_WORLD)
+#define KVR_WORLD_API KVR_DLL_EXPORT
+#else
+#define KVR_WORLD_API
+#endif
 
 // A date-time of six values, year to second.
 struct WorldTime {
@@ -21,7 +30,10 @@ struct WorldTime {
     uint32_t second = 0;
 
     // Orders like the calendar for valid times; any values give some order.
-    uint64_t key() const;
+    uint64_t key() const {
+        return ((((uint64_t(year) * 13 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 +
+               second;
+    }
 };
 
 struct Account {
@@ -113,7 +125,13 @@ struct World {
 };
 
 // Reads a world file's text; false and a message naming the line when it is not one.
-bool parseWorld(const std::string& text, World& world, std::string& error);
-
-// The world built into the libraries, from standins/world/default.world.
-extern const char kDefaultWorldText[];
+KVR_WORLD_API bool parseWorld(const std::string& text, World& world, std::string& error);
+// Reads a world file; false with the reason, naming the file and for a fault its line.
+KVR_WORLD_API bool readWorldFile(const char* path, World& world, std::string& reason);
+// The world built into the library, from standins/world/default.world; read once.
+KVR_WORLD_API const World& builtInWorld();
+// The world the stand-ins start with: the file KVR_WORLD names, else the built-in one. Read
+// once, when the first stand-in starts. A named file that cannot be read ends the process
+// with status 1 and one message, led by the `library` that started first: going on would
+// test other devices than the ones asked for.
+KVR_WORLD_API const World& startupWorld(const char* library);

@@ -1,10 +1,10 @@
 // The cloud sections of a world file: [cloud], the service a client logs in to, and
-// [cloud-camera], one camera each (see standins/world/default.world).
+// [cloud-camera], one camera each (docs/world-format.md).
 #pragma once
 
 #include <string>
 
-#include "standins/common/world.h"
+#include "standins/world/world.h"
 
 bool cloudKey(CloudService& cloud, const std::string& key, const std::string& value,
               std::string& error);

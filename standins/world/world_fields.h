@@ -6,37 +6,37 @@
 #include <cstdint>
 #include <string>
 
-enum class FieldKind : uint8_t {
+enum class WorldFieldKind : uint8_t {
     Numbers, // `count` numbers of `width` bytes each
     Text,    // a text of at most `width` bytes, zero-filled
     Time,    // six 32-bit values, year to second
 };
 
-struct RecordField {
+struct WorldField {
     const char* key;
     uint16_t offset;
     uint16_t width; // a configuration line's text field may be wider than any fixed one
     uint16_t count;
-    FieldKind kind;
+    WorldFieldKind kind;
 };
 
-struct RecordLayout {
+struct WorldRecordLayout {
     const char* name;
-    const RecordField* fields;
+    const WorldField* fields;
     size_t count;
     size_t size;
 };
 
 // The description of a new-generation recorder (328 bytes, the record login fills).
-extern const RecordLayout kNewDescriptionLayout;
+extern const WorldRecordLayout kNewDescriptionLayout;
 // The description of an old-generation recorder (36 bytes).
-extern const RecordLayout kOldDescriptionLayout;
+extern const WorldRecordLayout kOldDescriptionLayout;
 // One network a wifi search finds (112 bytes); a row's columns are the fields in order.
-extern const RecordLayout kWifiNetworkLayout;
+extern const WorldRecordLayout kWifiNetworkLayout;
 // The 3G status a 3G connection reports (184 bytes).
-extern const RecordLayout kCellularLayout;
+extern const WorldRecordLayout kCellularLayout;
 
-const RecordField* findField(const RecordLayout& layout, const std::string& key);
+const WorldField* findField(const WorldRecordLayout& layout, const std::string& key);
 // Writes one field's value into a record of layout.size bytes.
-bool applyField(const RecordField& field, const std::string& value, uint8_t* record,
+bool applyField(const WorldField& field, const std::string& value, uint8_t* record,
                 std::string& error);
