@@ -1,8 +1,11 @@
 // Critical sections as the pipe registry uses them: one lock, taken by host and core threads.
 #include "platform/win32.h"
+#include "tests/support/hold_gate.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -36,6 +39,34 @@ TEST(CriticalSection, LetsOneThreadInAtATime) {
     }
     EXPECT_EQ(counter, static_cast<long>(threadCount) * rounds);
     EXPECT_FALSE(overlapped);
+    DeleteCriticalSection(&section);
+}
+
+// The interleaving forced: while the owner is inside, another thread's enter must wait. A section
+// that let it in shows that on every run.
+TEST(CriticalSection, AnotherThreadWaitsUntilTheOwnerLeaves) {
+    CRITICAL_SECTION section;
+    InitializeCriticalSection(&section);
+    EnterCriticalSection(&section);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    std::thread other([&] {
+        EnterCriticalSection(&section);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            entered = true;
+        }
+        changed.notify_all();
+        LeaveCriticalSection(&section);
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_FALSE(changed.wait_for(lock, kTimeForAFaultToShow, [&] { return entered; }));
+    }
+    LeaveCriticalSection(&section);
+    other.join();
+    EXPECT_TRUE(entered);
     DeleteCriticalSection(&section);
 }
 

@@ -1,10 +1,12 @@
 // Events as the peer-to-peer adapter uses them: one auto-reset event that a core thread signals
 // and a host thread waits on with a time-out.
 #include "platform/win32.h"
+#include "tests/support/hold_gate.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -89,7 +91,8 @@ TEST(AutoResetEvent, ReleasesOneWaitingThreadPerSignal) {
         SetEvent(event);
         ASSERT_EQ(WaitForSingleObject(released, generousWait), WAIT_OBJECT_0);
         // Had the signal released more than one thread, a second one would show up by now.
-        WaitForSingleObject(released, briefLook);
+        WaitForSingleObject(released,
+                            DWORD(std::chrono::milliseconds(kTimeForAFaultToShow).count()));
         EXPECT_EQ(releasedCount.load(), signal);
     }
     for (std::thread& waiter : waiters) {
