@@ -29,7 +29,8 @@ if(SEARCH_PATH)
   foreach(folder ${SEARCH_PATH})
     list(APPEND folders "Z:${prefix}/${folder}")
   endforeach()
-  list(JOIN folders ";" ENV{WINEPATH})
+  list(JOIN folders ";" folders)
+  set(ENV{WINEPATH} "${folders}")
 endif()
 
 # Every plug-in by path, with its class.
