@@ -121,7 +121,7 @@ install(TARGETS ${KVR_SIMULATOR_LIBRARIES} kvrhost
         ARCHIVE DESTINATION ${KVR_INSTALL_SIMULATORDIR} EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/host/demo.ini DESTINATION ${KVR_INSTALL_SIMULATORDIR})
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${KVR_INSTALL_LICENSEDIR})
+include(${CMAKE_CURRENT_LIST_DIR}/KvrLicenses.cmake)
 
 # The package: one imported target per plug-in, the decoder and the contract. Each library's
 # file names come from the build (file(GENERATE)), so the package names what was installed.

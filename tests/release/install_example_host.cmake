@@ -7,6 +7,7 @@
 #         under the emulator find DLLs>]
 #         "-DPLUGINS=<plug-in files, relative to the prefix>" -DCLIP=<H.264 file>
 #         -P install_example_host.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
