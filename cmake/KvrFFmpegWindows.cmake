@@ -1,13 +1,16 @@
 # The Windows build's FFmpeg: Debian's source package of the FFmpeg that the Linux build links
 # (./dev setup fetches it into KVR_FFMPEG_SOURCES), cross-built once into this build folder as
 # DLLs (avcodec, avutil, swscale) with only what the decoder uses. Rebuilt only when the source
-# version or the configuration changes. Sets KVR_FFMPEG_PREFIX to the install folder and
-# KVR_FFMPEG_SOURCE to the source package's name, or leaves them empty and sets
-# _kvr_decoder_reason.
+# version or the configuration changes. Sets KVR_FFMPEG_PREFIX to the install folder,
+# KVR_FFMPEG_SOURCE to the source package's name, KVR_FFMPEG_DSC to its .dsc and
+# KVR_FFMPEG_SOURCE_DIR to the unpacked source (whose licence texts the release ships), or
+# leaves them empty and sets _kvr_decoder_reason.
 set(KVR_FFMPEG_SOURCES "${CMAKE_SOURCE_DIR}/build/sources" CACHE PATH
     "folder of Debian's ffmpeg source package (.dsc and tarballs)")
 set(KVR_FFMPEG_PREFIX "")
 set(KVR_FFMPEG_SOURCE "")
+set(KVR_FFMPEG_DSC "")
+set(KVR_FFMPEG_SOURCE_DIR "")
 
 set(_kvr_ffmpeg_configure
     --enable-cross-compile --cross-prefix=i686-w64-mingw32- --cc=${CMAKE_C_COMPILER}
@@ -37,10 +40,12 @@ function(kvr_build_ffmpeg_windows)
   get_filename_component(source ${dsc} NAME_WLE)
   string(REPLACE "_" " " source "${source}")
   set(KVR_FFMPEG_SOURCE "${source}" PARENT_SCOPE)
+  set(KVR_FFMPEG_DSC "${dsc}" PARENT_SCOPE)
   set(root ${CMAKE_BINARY_DIR}/ffmpeg)
   set(prefix ${root}/install)
+  set(KVR_FFMPEG_SOURCE_DIR ${root}/src PARENT_SCOPE)
   string(SHA1 wanted "${dsc};${_kvr_ffmpeg_configure}")
-  if(EXISTS ${prefix}/built.txt)
+  if(EXISTS ${prefix}/built.txt AND EXISTS ${root}/src/COPYING.LGPLv2.1)
     file(READ ${prefix}/built.txt built)
     if(built STREQUAL wanted)
       set(KVR_FFMPEG_PREFIX ${prefix} PARENT_SCOPE)

@@ -10,6 +10,7 @@
 #include "host/freshdev_tour.h"
 #include "host/legacydev_tour.h"
 #include "host/plugin_loader.h"
+#include "kvr_version.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char kUsage[] =
     "                          [--length N]\n"
     "       kvrhost config set PLUGIN COMMAND field=value... [--channel N] [--plugins DIR]\n"
     "                          [--settings FILE]\n"
+    "       kvrhost --version\n"
     "\n"
     "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
     "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
     }
     if (command == "info" && argc == 3) {
         return runInfo(argv[2]);
+    }
+    if (command == "--version") {
+        std::printf("kvrhost %s\n", KVRPLUGINS_VERSION);
+        return 0;
     }
     if (command == "--help" || command == "-h") {
         std::printf("%s", kUsage);
