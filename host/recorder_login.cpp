@@ -7,8 +7,8 @@
 #include "contract/device_plugin.h"
 #include "host/demo_settings.h"
 #include "host/plugin_loader.h"
-#include "host/record_text.h"
 #include "host/received_messages.h"
+#include "host/record_text.h"
 
 namespace {} // namespace
 

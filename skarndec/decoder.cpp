@@ -6,7 +6,7 @@
 // units yields only its first picture; with the parser alone a single-picture packet is held back
 // until the next packet; the flush at each packet's end delivers every complete picture of the
 // packet before the call returns. The codec context persists across packets; each packet that
-// goes through the parser gets a new one (new_parser). As in libavformat, and so in the ffmpeg
+// goes through the parser gets a new one (newParser). As in libavformat, and so in the ffmpeg
 // command line, the parser writes what it learns of the stream (sizes, profile) into a context of
 // its own, never into the decoder's.
 //
@@ -23,14 +23,14 @@
 // however its slices were packed. Chunk mode alone never ends a picture whose last slice was cut
 // short or lost, and then refuses every later picture but a keyframe; so where the library sees a
 // new access unit begin (h264_units.h) after slices of the previous one, it first makes the
-// decoder drop any picture still unfinished (end_open_picture). A complete picture has already
+// decoder drop any picture still unfinished (endOpenPicture). A complete picture has already
 // ended by then, so only an abandoned one is dropped, as a lost picture. The decoder gives a
 // picture out only when it ends one, so the library takes a picture as open from the slices it
 // sends until a picture comes out: a stream whose pictures all complete costs no extra step
 // (while B-pictures fill the reorder queue, a picture that has ended may still count as open,
 // and dropping it is then a step that does nothing).
-#include "h264_units.h"
-#include "instance.h"
+#include "skarndec/h264_units.h"
+#include "skarndec/instance.h"
 
 #include <cstring>
 
@@ -41,7 +41,7 @@ extern "C" {
 
 namespace {
 
-AVCodecID codec_for(int32_t selector) {
+AVCodecID codecFor(int32_t selector) {
     switch (selector) {
     case DECODER_CODEC_H264:
         return AV_CODEC_ID_H264;
@@ -66,9 +66,9 @@ constexpr int kMaxIdleCalls = 4;
 // packet's first cut before the start of that packet, reading bytes before its own buffer. So a
 // parser serves one packet: the one made at Decoder_Init serves the first, and a new one each
 // packet after.
-bool new_parser(DecoderInstance* d) {
-    if (!d->parser_used) {
-        d->parser_used = true;
+bool newParser(DecoderInstance* d) {
+    if (!d->parserUsed) {
+        d->parserUsed = true;
         return true;
     }
     av_parser_close(d->parser);
@@ -82,7 +82,7 @@ void release(DecoderInstance* d) {
     av_frame_free(&d->picture);
     avcodec_free_context(&d->context);
     avcodec_free_context(&d->parsing);
-    skarndec_release_pictures(d);
+    skarndecReleasePictures(d);
     av_freep(&d->input);
     av_free(d);
 }
@@ -125,7 +125,7 @@ void deliver(DecoderInstance* d, Delivery* to, const PlanarView& v, int used) {
 }
 
 // Receives the pictures the decoder has ready. Returns false on a decoder error.
-bool receive(DecoderInstance* d, Delivery* to, int* since_last) {
+bool receive(DecoderInstance* d, Delivery* to, int* sinceLast) {
     while (!to->done) {
         const int ret = avcodec_receive_frame(d->context, d->picture);
         if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) {
@@ -134,11 +134,11 @@ bool receive(DecoderInstance* d, Delivery* to, int* since_last) {
         if (ret < 0) {
             return false;
         }
-        d->picture_open = false; // it ended one, and nothing was sent after it
+        d->pictureOpen = false; // it ended one, and nothing was sent after it
         PlanarView view;
-        if (skarndec_view(d, d->picture, &view)) {
-            deliver(d, to, view, *since_last);
-            *since_last = 0;
+        if (skarndecView(d, d->picture, &view)) {
+            deliver(d, to, view, *sinceLast);
+            *sinceLast = 0;
         }
     }
     return true;
@@ -152,14 +152,14 @@ const uint8_t kDelimiter[6 + AV_INPUT_BUFFER_PADDING_SIZE] = {0, 0, 0, 1, 0x09, 
 // ends the packet's picture. A lone delimiter there drops the open picture and ends nothing
 // ("no picture", an error expected and ignored). A field waiting for its pair is kept.
 // Returns false on a decoder error.
-bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
-    if (!receive(d, to, since_last)) { // no picture may wait behind the delimiter
+bool endOpenPicture(DecoderInstance* d, Delivery* to, int* sinceLast) {
+    if (!receive(d, to, sinceLast)) { // no picture may wait behind the delimiter
         return false;
     }
-    if (to->done || !d->picture_open) { // a picture that came out ended the open one
+    if (to->done || !d->pictureOpen) { // a picture that came out ended the open one
         return true;
     }
-    d->picture_open = false;
+    d->pictureOpen = false;
     d->step->data = const_cast<uint8_t*>(kDelimiter);
     d->step->size = 6;
     d->context->flags2 &= ~AV_CODEC_FLAG2_CHUNKS;
@@ -169,25 +169,25 @@ bool end_open_picture(DecoderInstance* d, Delivery* to, int* since_last) {
 }
 
 // One decoding step over one parser output. Returns false on a decoder error.
-bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* since_last) {
+bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* sinceLast) {
     if (d->selector == DECODER_CODEC_H264) {
-        const H264Chunk chunk = h264_scan(data, size);
-        if (chunk.opens_unit && d->picture_open) {
-            if (!end_open_picture(d, to, since_last)) {
+        const H264Chunk chunk = h264Scan(data, size);
+        if (chunk.opensUnit && d->pictureOpen) {
+            if (!endOpenPicture(d, to, sinceLast)) {
                 return false;
             }
             if (to->done) {
                 return true;
             }
         }
-        d->picture_open = d->picture_open || chunk.has_slice;
+        d->pictureOpen = d->pictureOpen || chunk.hasSlice;
     }
     d->step->data = data;
     d->step->size = size;
     int ret = avcodec_send_packet(d->context, d->step);
     if (ret == AVERROR(EAGAIN)) {
         // A picture of an earlier step is still waiting: take it, then send again.
-        if (!receive(d, to, since_last)) {
+        if (!receive(d, to, sinceLast)) {
             return false;
         }
         if (to->done) {
@@ -198,11 +198,11 @@ bool decode(DecoderInstance* d, Delivery* to, uint8_t* data, int size, int* sinc
     if (ret < 0) {
         return false;
     }
-    return receive(d, to, since_last);
+    return receive(d, to, sinceLast);
 }
 
 // True when the packet holds exactly one picture, by a scan that errs only towards "no".
-bool single_picture(int32_t selector, const uint8_t* p, int size) {
+bool singlePicture(int32_t selector, const uint8_t* p, int size) {
     const uint8_t* end = p + size;
     if (selector == DECODER_CODEC_MPEG4) { // exactly one 00 00 01 B6
         int vops = 0;
@@ -243,14 +243,14 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
     }
     // The parser and the decoder may read up to AV_INPUT_BUFFER_PADDING_SIZE bytes past their
     // input: they read the packet from the instance's zero-padded copy, never the caller's bytes.
-    av_fast_padded_malloc(&d->input, &d->input_capacity, size_t(size));
+    av_fast_padded_malloc(&d->input, &d->inputCapacity, size_t(size));
     if (!d->input) {
-        d->input_capacity = 0;
+        d->inputCapacity = 0;
         return;
     }
     std::memcpy(d->input, packet->data, size_t(size));
 
-    if (single_picture(d->selector, d->input, size)) {
+    if (singlePicture(d->selector, d->input, size)) {
         int whole = size;
         if (!decode(d, to, d->input, size, &whole)) {
             to->result = 0; // a negative decoder result ends the call with 0
@@ -258,35 +258,35 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
         return;
     }
 
-    if (!new_parser(d)) {
+    if (!newParser(d)) {
         return;
     }
     const uint8_t* pos = d->input;
     int remain = size;
-    int since_last = 0; // packet bytes the parser took since the previous picture
+    int sinceLast = 0; // packet bytes the parser took since the previous picture
     int idle = 0;
     bool flushed = false;
     while (!flushed && !to->done) {
         uint8_t* out = nullptr;
-        int out_size = 0;
+        int outSize = 0;
         if (remain > 0) {
-            int used = av_parser_parse2(d->parser, d->parsing, &out, &out_size, pos, remain,
+            int used = av_parser_parse2(d->parser, d->parsing, &out, &outSize, pos, remain,
                                         AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
             used = used < 0 ? 0 : (used > remain ? remain : used);
             pos += used;
             remain -= used;
-            since_last += used;
-            if (used == 0 && out_size <= 0 && ++idle >= kMaxIdleCalls) {
+            sinceLast += used;
+            if (used == 0 && outSize <= 0 && ++idle >= kMaxIdleCalls) {
                 remain = 0; // what is left goes to the flush
-            } else if (used > 0 || out_size > 0) {
+            } else if (used > 0 || outSize > 0) {
                 idle = 0;
             }
         } else {
-            av_parser_parse2(d->parser, d->parsing, &out, &out_size, nullptr, 0, AV_NOPTS_VALUE,
+            av_parser_parse2(d->parser, d->parsing, &out, &outSize, nullptr, 0, AV_NOPTS_VALUE,
                              AV_NOPTS_VALUE, 0);
             flushed = true;
         }
-        if (out_size > 0 && !decode(d, to, out, out_size, &since_last)) {
+        if (outSize > 0 && !decode(d, to, out, outSize, &sinceLast)) {
             to->done = true;
             to->result = 0; // a negative decoder result ends the call with 0
         }
@@ -302,7 +302,7 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     if (!params) {
         return nullptr;
     }
-    const AVCodecID id = codec_for(params->codec);
+    const AVCodecID id = codecFor(params->codec);
     if (id == AV_CODEC_ID_NONE) {
         return nullptr;
     }
@@ -329,7 +329,7 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     c->pix_fmt = AV_PIX_FMT_YUV420P; // a hint only: the decoded format is examined per picture
     c->thread_count = 1;             // frame threads would hold pictures past the call
     c->opaque = d;
-    c->get_buffer2 = skarndec_get_buffer;
+    c->get_buffer2 = skarndecGetBuffer;
     if (id == AV_CODEC_ID_H264) {
         c->flags2 |= AV_CODEC_FLAG2_CHUNKS; // a packet may hold part of a picture
     }

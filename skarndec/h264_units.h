@@ -10,16 +10,16 @@
 #include <cstring>
 
 struct H264Chunk {
-    bool opens_unit; // its first NAL unit may open an access unit
-    bool has_slice;  // it holds a slice
+    bool opensUnit; // its first NAL unit may open an access unit
+    bool hasSlice;  // it holds a slice
 };
 
-inline bool h264_is_slice(int type) {
+inline bool h264IsSlice(int type) {
     return type >= 1 && type <= 5;
 }
 
 // Offset of the NAL header after the next 00 00 01 at or after `from`, or `size`.
-inline int h264_next_nal(const uint8_t* p, int size, int from) {
+inline int h264NextNal(const uint8_t* p, int size, int from) {
     for (int i = from; i + 3 < size; ++i) {
         const void* one = std::memchr(p + i + 2, 0x01, size_t(size - 1 - (i + 2)));
         if (!one) {
@@ -34,18 +34,18 @@ inline int h264_next_nal(const uint8_t* p, int size, int from) {
 }
 
 // Reads NAL headers from the start of `p` up to its first slice; the slice data is not scanned.
-inline H264Chunk h264_scan(const uint8_t* p, int size) {
+inline H264Chunk h264Scan(const uint8_t* p, int size) {
     H264Chunk chunk{false, false};
-    int at = h264_next_nal(p, size, 0);
+    int at = h264NextNal(p, size, 0);
     if (at >= size) {
         return chunk;
     }
     const int first = p[at] & 0x1f;
-    chunk.opens_unit = (first >= 6 && first <= 9) || (first >= 14 && first <= 18) ||
-                       (h264_is_slice(first) && at + 1 < size && (p[at + 1] & 0x80));
-    for (; at < size; at = h264_next_nal(p, size, at + 1)) {
-        if (h264_is_slice(p[at] & 0x1f)) {
-            chunk.has_slice = true;
+    chunk.opensUnit = (first >= 6 && first <= 9) || (first >= 14 && first <= 18) ||
+                      (h264IsSlice(first) && at + 1 < size && (p[at + 1] & 0x80));
+    for (; at < size; at = h264NextNal(p, size, at + 1)) {
+        if (h264IsSlice(p[at] & 0x1f)) {
+            chunk.hasSlice = true;
             break;
         }
     }

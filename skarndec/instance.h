@@ -2,7 +2,7 @@
 // (decoder.cpp) and the pictures the caller can read (pictures.cpp).
 #pragma once
 
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -36,25 +36,25 @@ struct DecoderInstance {
     int32_t selector;
 
     AVCodecParserContext* parser; // cuts a packet into pictures; one packet's only
-    bool parser_used;             // the parser has cut a packet: the next one needs a new parser
+    bool parserUsed;              // the parser has cut a packet: the next one needs a new parser
     AVCodecContext* parsing;      // the parser's own context: it writes stream fields into it
     AVPacket* step;               // one parser output at a time, not reference-counted
-    bool picture_open;            // H.264: slices went in since the decoder last gave a picture
+    bool pictureOpen;             // H.264: slices went in since the decoder last gave a picture
 
-    uint8_t* input;          // the caller's packet, copied, with zeroed padding after it
-    unsigned input_capacity; // for av_fast_padded_malloc
+    uint8_t* input;         // the caller's packet, copied, with zeroed padding after it
+    unsigned inputCapacity; // for av_fast_padded_malloc
 
     AVBufferPool* pool; // picture buffers for 4:2:0 output, handed out by get_buffer2
-    int pool_size;      // bytes of one pool buffer
+    int poolSize;       // bytes of one pool buffer
 
-    SwsContext* scaler;     // converts other layouts to 4:2:0
-    uint8_t* converted;     // the converted picture, owned by the instance
-    int converted_capacity; // bytes allocated at `converted`
+    SwsContext* scaler;    // converts other layouts to 4:2:0
+    uint8_t* converted;    // the converted picture, owned by the instance
+    int convertedCapacity; // bytes allocated at `converted`
 };
 
 // pictures.cpp
-int skarndec_get_buffer(AVCodecContext* context, AVFrame* frame, int flags);
+int skarndecGetBuffer(AVCodecContext* context, AVFrame* frame, int flags);
 // Describes the frame as a 4:2:0 picture, converting it into the instance's own buffer when its
 // layout is any other. Returns false when the frame cannot be described or converted.
-bool skarndec_view(DecoderInstance* d, const AVFrame* frame, PlanarView* view);
-void skarndec_release_pictures(DecoderInstance* d);
+bool skarndecView(DecoderInstance* d, const AVFrame* frame, PlanarView* view);
+void skarndecReleasePictures(DecoderInstance* d);

@@ -4,7 +4,7 @@
 //   so they are handed out with no copy;
 // - pictures of any other layout (4:2:2 and 4:4:4 JPEG, grey, higher bit depths) are converted
 //   to 4:2:0 of the same range with libswscale, into one buffer the instance owns.
-#include "instance.h"
+#include "skarndec/instance.h"
 
 #include <climits>
 #include <cstdint>
@@ -20,30 +20,30 @@ namespace {
 // Plane addresses and chroma strides aligned for every SIMD path of libavcodec and libswscale.
 constexpr int kAlign = 64;
 
-int align_up(int value, int to) {
+int alignUp(int value, int to) {
     return (value + to - 1) / to * to;
 }
 
-bool is_8bit_420(int format) {
+bool is8bit420(int format) {
     return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
 }
 
 // The 4:2:0 shape the records describe: Y stride a multiple of 2 * kAlign, chroma half of it.
 struct Shape {
-    int y_stride;
-    int c_stride;
-    int64_t y_bytes;
-    int64_t c_bytes;
+    int yStride;
+    int cStride;
+    int64_t yBytes;
+    int64_t cBytes;
     int64_t total; // with room to align the start
 };
 
-Shape shape_for(int width, int height) {
+Shape shapeFor(int width, int height) {
     Shape s;
-    s.y_stride = align_up(width, 2 * kAlign);
-    s.c_stride = s.y_stride / 2;
-    s.y_bytes = int64_t(s.y_stride) * height;
-    s.c_bytes = int64_t(s.c_stride) * ((height + 1) / 2);
-    s.total = s.y_bytes + 2 * s.c_bytes + kAlign + AV_INPUT_BUFFER_PADDING_SIZE;
+    s.yStride = alignUp(width, 2 * kAlign);
+    s.cStride = s.yStride / 2;
+    s.yBytes = int64_t(s.yStride) * height;
+    s.cBytes = int64_t(s.cStride) * ((height + 1) / 2);
+    s.total = s.yBytes + 2 * s.cBytes + kAlign + AV_INPUT_BUFFER_PADDING_SIZE;
     return s;
 }
 
@@ -53,22 +53,22 @@ uint8_t* aligned(uint8_t* p) {
 }
 
 // The JPEG-range formats are deprecated in libswscale: name the plain format and pass the range.
-int plain_format(int format, bool* full_range) {
+int plainFormat(int format, bool* fullRange) {
     switch (format) {
     case AV_PIX_FMT_YUVJ420P:
-        *full_range = true;
+        *fullRange = true;
         return AV_PIX_FMT_YUV420P;
     case AV_PIX_FMT_YUVJ422P:
-        *full_range = true;
+        *fullRange = true;
         return AV_PIX_FMT_YUV422P;
     case AV_PIX_FMT_YUVJ444P:
-        *full_range = true;
+        *fullRange = true;
         return AV_PIX_FMT_YUV444P;
     case AV_PIX_FMT_YUVJ440P:
-        *full_range = true;
+        *fullRange = true;
         return AV_PIX_FMT_YUV440P;
     case AV_PIX_FMT_YUVJ411P:
-        *full_range = true;
+        *fullRange = true;
         return AV_PIX_FMT_YUV411P;
     default:
         return format;
@@ -80,19 +80,19 @@ bool convert(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
         return false;
     }
     bool full = f->color_range == AVCOL_RANGE_JPEG;
-    const int source = plain_format(f->format, &full);
-    const Shape s = shape_for(f->width, f->height);
+    const int source = plainFormat(f->format, &full);
+    const Shape s = shapeFor(f->width, f->height);
     if (s.total > INT_MAX) {
         return false;
     }
-    if (s.total > d->converted_capacity) {
+    if (s.total > d->convertedCapacity) {
         av_freep(&d->converted);
-        d->converted_capacity = 0;
+        d->convertedCapacity = 0;
         d->converted = static_cast<uint8_t*>(av_malloc(size_t(s.total)));
         if (!d->converted) {
             return false;
         }
-        d->converted_capacity = int(s.total);
+        d->convertedCapacity = int(s.total);
     }
     d->scaler =
         sws_getCachedContext(d->scaler, f->width, f->height, AVPixelFormat(source), f->width,
@@ -105,35 +105,35 @@ bool convert(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
     sws_setColorspaceDetails(d->scaler, table, full, table, full, 0, 1 << 16, 1 << 16);
 
     uint8_t* y = aligned(d->converted);
-    uint8_t* planes[4] = {y, y + s.y_bytes, y + s.y_bytes + s.c_bytes, nullptr};
-    const int strides[4] = {s.y_stride, s.c_stride, s.c_stride, 0};
+    uint8_t* planes[4] = {y, y + s.yBytes, y + s.yBytes + s.cBytes, nullptr};
+    const int strides[4] = {s.yStride, s.cStride, s.cStride, 0};
     if (sws_scale(d->scaler, f->data, f->linesize, 0, f->height, planes, strides) != f->height) {
         return false;
     }
-    *view = {planes[0], planes[1], planes[2], f->width, f->height, s.y_stride};
+    *view = {planes[0], planes[1], planes[2], f->width, f->height, s.yStride};
     return true;
 }
 
 } // namespace
 
-int skarndec_get_buffer(AVCodecContext* context, AVFrame* frame, int flags) {
+int skarndecGetBuffer(AVCodecContext* context, AVFrame* frame, int flags) {
     auto* d = static_cast<DecoderInstance*>(context->opaque);
-    if (!is_8bit_420(frame->format) || !(context->codec->capabilities & AV_CODEC_CAP_DR1)) {
+    if (!is8bit420(frame->format) || !(context->codec->capabilities & AV_CODEC_CAP_DR1)) {
         return avcodec_default_get_buffer2(context, frame, flags);
     }
     int w = frame->width;
     int h = frame->height;
-    int line_align[AV_NUM_DATA_POINTERS];
-    avcodec_align_dimensions2(context, &w, &h, line_align);
-    const Shape s = shape_for(w, h);
-    if (s.total > INT_MAX || s.y_stride % line_align[0] != 0 || s.c_stride % line_align[1] != 0 ||
-        s.c_stride % line_align[2] != 0) {
+    int lineAlign[AV_NUM_DATA_POINTERS];
+    avcodec_align_dimensions2(context, &w, &h, lineAlign);
+    const Shape s = shapeFor(w, h);
+    if (s.total > INT_MAX || s.yStride % lineAlign[0] != 0 || s.cStride % lineAlign[1] != 0 ||
+        s.cStride % lineAlign[2] != 0) {
         return avcodec_default_get_buffer2(context, frame, flags);
     }
-    if (!d->pool || d->pool_size != int(s.total)) {
+    if (!d->pool || d->poolSize != int(s.total)) {
         av_buffer_pool_uninit(&d->pool); // buffers still in use are freed when released
         d->pool = av_buffer_pool_init(size_t(s.total), av_buffer_allocz);
-        d->pool_size = d->pool ? int(s.total) : 0;
+        d->poolSize = d->pool ? int(s.total) : 0;
         if (!d->pool) {
             return AVERROR(ENOMEM);
         }
@@ -144,17 +144,17 @@ int skarndec_get_buffer(AVCodecContext* context, AVFrame* frame, int flags) {
     }
     uint8_t* y = aligned(frame->buf[0]->data);
     frame->data[0] = y;
-    frame->data[1] = y + s.y_bytes;
-    frame->data[2] = y + s.y_bytes + s.c_bytes;
-    frame->linesize[0] = s.y_stride;
-    frame->linesize[1] = s.c_stride;
-    frame->linesize[2] = s.c_stride;
+    frame->data[1] = y + s.yBytes;
+    frame->data[2] = y + s.yBytes + s.cBytes;
+    frame->linesize[0] = s.yStride;
+    frame->linesize[1] = s.cStride;
+    frame->linesize[2] = s.cStride;
     frame->extended_data = frame->data;
     return 0;
 }
 
-bool skarndec_view(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
-    if (is_8bit_420(f->format) && f->linesize[0] > 0 && f->linesize[1] * 2 == f->linesize[0] &&
+bool skarndecView(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
+    if (is8bit420(f->format) && f->linesize[0] > 0 && f->linesize[1] * 2 == f->linesize[0] &&
         f->linesize[2] == f->linesize[1]) {
         *view = {f->data[0], f->data[1], f->data[2], f->width, f->height, f->linesize[0]};
         return true;
@@ -162,11 +162,11 @@ bool skarndec_view(DecoderInstance* d, const AVFrame* f, PlanarView* view) {
     return convert(d, f, view);
 }
 
-void skarndec_release_pictures(DecoderInstance* d) {
+void skarndecReleasePictures(DecoderInstance* d) {
     sws_freeContext(d->scaler);
     d->scaler = nullptr;
     av_freep(&d->converted);
-    d->converted_capacity = 0;
+    d->convertedCapacity = 0;
     av_buffer_pool_uninit(&d->pool);
-    d->pool_size = 0;
+    d->poolSize = 0;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "h264_units.h"
+#include "skarndec/h264_units.h"
 
 namespace skarndec_tools {
 
@@ -43,18 +43,18 @@ std::vector<Span> split_h264(const uint8_t* d, size_t size) {
     // All the rule reads of a unit: its start code, its header and the byte after it.
     constexpr size_t kUnitHead = 5;
     std::vector<size_t> starts{0};
-    bool has_slice = false;
+    bool hasSlice = false;
     for (size_t sc = next_start_code(d, size, 0); sc < size;
          sc = next_start_code(d, size, sc + 3)) {
         if (sc + 3 >= size) {
             break;
         }
-        const H264Chunk unit = h264_scan(d + sc, int(std::min(size - sc, kUnitHead)));
-        if (has_slice && unit.opens_unit) {
+        const H264Chunk unit = h264Scan(d + sc, int(std::min(size - sc, kUnitHead)));
+        if (hasSlice && unit.opensUnit) {
             starts.push_back(boundary_before(d, sc, starts.back()));
-            has_slice = false;
+            hasSlice = false;
         }
-        has_slice = has_slice || unit.has_slice;
+        hasSlice = hasSlice || unit.hasSlice;
     }
     return spans_from(starts, size);
 }
