@@ -9,7 +9,7 @@
 #include "standins/common/logged_args.h"
 
 template <typename Result>
-Result answerPlainCall(Library& library, const char* function, std::vector<LoggedArg> args) {
+Result answerPlainCall(Library& library, const char* function, const std::vector<LoggedArg>& args) {
     Answer answer = beginCall(library, CallRecord{function, args, {}});
     answer.writeInto(args);
     if (answer.hasResult) {

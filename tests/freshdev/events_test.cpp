@@ -23,7 +23,7 @@ struct Span {
 
 // The host payload: the library's bytes over the spans, zero elsewhere; `records` records of
 // `recordSize` bytes on both sides.
-Bytes expectedPayload(const Bytes& library, size_t hostLength, std::vector<Span> spans,
+Bytes expectedPayload(const Bytes& library, size_t hostLength, const std::vector<Span>& spans,
                       size_t records = 1, size_t recordSize = 0) {
     Bytes host(hostLength, 0);
     for (size_t record = 0; record < records; ++record) {

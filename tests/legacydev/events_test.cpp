@@ -81,6 +81,7 @@ TEST(LegacydevInstanceSlot, CopiesNeitherTakeNorClearTheSlot) {
     const KvrNetEventFunc translator = registeredTranslator();
     char event[16] = {};
     {
+        // The copy's life is the test. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         CQuorvinOldDev copy(older);
         translator(7, 4096, event, sizeof(event));
     }

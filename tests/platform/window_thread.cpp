@@ -31,7 +31,7 @@ int WindowThread::waitForEnd() {
     return endedFuture_.get();
 }
 
-void WindowThread::run(std::function<HWND()> setUp, std::promise<void> ready) {
+void WindowThread::run(const std::function<HWND()>& setUp, std::promise<void> ready) {
     threadId_ = GetCurrentThreadId();
     window_ = setUp();
     // Makes the thread's queue before anyone posts to it.

@@ -26,7 +26,7 @@ public:
     int waitForEnd();
 
 private:
-    void run(std::function<HWND()> setUp, std::promise<void> ready);
+    void run(const std::function<HWND()>& setUp, std::promise<void> ready);
 
     HWND window_ = nullptr;
     DWORD threadId_ = 0;

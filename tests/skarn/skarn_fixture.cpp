@@ -183,7 +183,7 @@ Bytes lastCallRecord(const char* function, const char* label) {
     return record;
 }
 
-OnCall::OnCall(const char* function, int calls, std::function<void()> action)
+OnCall::OnCall(const char* function, int calls, const std::function<void()>& action)
     : thread_([function, calls, action] {
           if (waitForCalls(function, calls)) {
               action();

@@ -118,7 +118,7 @@ Bytes lastCallRecord(const char* function, const char* label);
 // Runs `action` on a thread of its own once `function` has been called `calls` times in all.
 class OnCall {
 public:
-    OnCall(const char* function, int calls, std::function<void()> action);
+    OnCall(const char* function, int calls, const std::function<void()>& action);
     ~OnCall();
     OnCall(const OnCall&) = delete;
     OnCall& operator=(const OnCall&) = delete;

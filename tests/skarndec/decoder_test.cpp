@@ -472,6 +472,8 @@ TEST_P(DecoderEdge, Behaves) {
     case Check::output_intact: {
         DecoderOutput untouched;
         std::memset(&untouched, kUntouched, sizeof untouched);
+        // Byte by byte, padding too: both were filled with the same byte.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         EXPECT_EQ(std::memcmp(&output, &untouched, sizeof output), 0);
         break;
     }

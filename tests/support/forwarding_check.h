@@ -23,7 +23,7 @@ template <typename T> T distinctArgument(int operation, int position) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return T(operation) + T(position) + T(0.5);
     } else {
-        return T(100 * operation + position + 1);
+        return T(operation) * 100 + T(position) + 1;
     }
 }
 
@@ -61,7 +61,7 @@ void checkForwarded(DevicePlugin& plugin, const LibraryControl& library, const c
         scripted = Result(operation) + Result(0.25);
         ASSERT_TRUE(library.setRealResult(function, scripted)) << function;
     } else {
-        scripted = Result(7000 + operation);
+        scripted = Result(7000) + Result(operation);
         ASSERT_TRUE(library.setResult(function, (long long)scripted)) << function;
     }
     const int callsBefore = library.callCount();
