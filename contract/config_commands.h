@@ -25,22 +25,13 @@ struct ConfigCommandRow {
     ConfigSupport oldDevices; // legacydev
 };
 
-#define KVR_RECORD(Record)
-#define KVR_FIELD(offset, type, member, kind)
-#define KVR_ARRAY(offset, type, member, count, kind)
-#define KVR_GRID(offset, type, member, groups, count, kind)
-#define KVR_END_RECORD(Record, bytes)
 #define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)                        \
     {code, extent, ConfigSupport::newDevices, ConfigSupport::oldDevices},
+#include "contract/record_rows_begin.h"
 inline constexpr ConfigCommandRow kConfigCommandRows[] = {
 #include "contract/config_records.def"
 };
-#undef KVR_RECORD
-#undef KVR_FIELD
-#undef KVR_ARRAY
-#undef KVR_GRID
-#undef KVR_END_RECORD
-#undef KVR_COMMAND
+#include "contract/record_rows_end.h"
 
 // Never defined: a code the catalogue does not list stops the constant expression that asks.
 size_t configCodeNotInCatalogue(uint32_t code);

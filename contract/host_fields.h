@@ -30,13 +30,8 @@ constexpr HostField hostFieldOf(size_t offset, size_t width, size_t count) {
 #define KVR_END_RECORD(Record, bytes)                                                              \
     }                                                                                              \
     ;
-#define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)
 #include "contract/host_records.def"
+#include "contract/record_rows_begin.h"
 
 #include "contract/config_records.def"
-#undef KVR_RECORD
-#undef KVR_FIELD
-#undef KVR_ARRAY
-#undef KVR_GRID
-#undef KVR_END_RECORD
-#undef KVR_COMMAND
+#include "contract/record_rows_end.h"

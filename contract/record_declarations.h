@@ -13,12 +13,7 @@
 #define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)                        \
     constexpr uint32_t constant = code;
 #include KVR_RECORD_ROWS
-#undef KVR_RECORD
-#undef KVR_FIELD
-#undef KVR_ARRAY
-#undef KVR_GRID
-#undef KVR_END_RECORD
-#undef KVR_COMMAND
+#include "contract/record_rows_end.h"
 
 // The checks sit in a class of their own per record, where `Checked` names the record.
 #define KVR_RECORD(Record)                                                                         \
@@ -35,11 +30,6 @@
     }                                                                                              \
     ;                                                                                              \
     }
-#define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)
+#include "contract/record_rows_begin.h"
 #include KVR_RECORD_ROWS
-#undef KVR_RECORD
-#undef KVR_FIELD
-#undef KVR_ARRAY
-#undef KVR_GRID
-#undef KVR_END_RECORD
-#undef KVR_COMMAND
+#include "contract/record_rows_end.h"

@@ -36,23 +36,13 @@ constexpr RecordField describe(const char* name, size_t offset, FieldKind kind) 
     const RecordLayout kLayout = {#Record, sizeof(Record), kFields, std::size(kFields)};           \
     }                                                                                              \
     template <> constexpr const RecordLayout* kLayoutOf<Record> = &layout_##Record::kLayout;
-#define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)
+#include "contract/record_rows_begin.h"
 // Host records first: configuration records may hold their entries.
 #include "contract/host_records.def"
 
 #include "contract/config_records.def"
-#undef KVR_COMMAND
+#include "contract/record_rows_end.h"
 
-#undef KVR_RECORD
-#undef KVR_FIELD
-#undef KVR_ARRAY
-#undef KVR_GRID
-#undef KVR_END_RECORD
-#define KVR_RECORD(Record)
-#define KVR_FIELD(offset, type, member, kind)
-#define KVR_ARRAY(offset, type, member, count, kind)
-#define KVR_GRID(offset, type, member, groups, count, kind)
-#define KVR_END_RECORD(Record, bytes)
 // Commands that share a record share its layout; 0x101B names none (void).
 #define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)                        \
     {code,                                                                                         \
@@ -61,9 +51,11 @@ constexpr RecordField describe(const char* name, size_t offset, FieldKind kind) 
      extent,                                                                                       \
      unsigned(ConfigSupport::newDevices),                                                          \
      unsigned(ConfigSupport::oldDevices)},
+#include "contract/record_rows_begin.h"
 const ConfigCommandLayout kCommands[] = {
 #include "contract/config_records.def"
 };
+#include "contract/record_rows_end.h"
 
 } // namespace
 
