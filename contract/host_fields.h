@@ -1,6 +1,7 @@
 // Every member of the host's records by name, as a move's host side: HostFields<Record>::member
-// is where the member lies, from the record rows (contract/host_records.def and
-// contract/config_records.def), so an adapter's moves name host fields instead of numbers.
+// is where the member lies, from the record rows (contract/host_records.def,
+// contract/host_messages.def and contract/config_records.def), so an adapter's moves name host
+// fields instead of numbers.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "contract/config_records.h"
 #include "contract/field_moves.h"
+#include "contract/host_messages.h"
 
 template <typename Record> struct HostFields;
 
@@ -30,8 +32,12 @@ constexpr HostField hostFieldOf(size_t offset, size_t width, size_t count) {
 #define KVR_END_RECORD(Record, bytes)                                                              \
     }                                                                                              \
     ;
-#include "contract/host_records.def"
 #include "contract/record_rows_begin.h"
 
+#include "contract/host_records.def"
+
+#include "contract/host_messages.def"
+
 #include "contract/config_records.def"
+
 #include "contract/record_rows_end.h"

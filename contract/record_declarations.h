@@ -13,6 +13,7 @@
 #define KVR_COMMAND(code, constant, Record, extent, newDevices, oldDevices)                        \
     constexpr uint32_t constant = code;
 #include KVR_RECORD_ROWS
+
 #include "contract/record_rows_end.h"
 
 // The checks sit in a class of their own per record, where `Checked` names the record.
@@ -31,5 +32,7 @@
     ;                                                                                              \
     }
 #include "contract/record_rows_begin.h"
+
 #include KVR_RECORD_ROWS
+
 #include "contract/record_rows_end.h"

@@ -37,10 +37,12 @@ constexpr RecordField describe(const char* name, size_t offset, FieldKind kind) 
     }                                                                                              \
     template <> constexpr const RecordLayout* kLayoutOf<Record> = &layout_##Record::kLayout;
 #include "contract/record_rows_begin.h"
+
 // Host records first: configuration records may hold their entries.
 #include "contract/host_records.def"
 
 #include "contract/config_records.def"
+
 #include "contract/record_rows_end.h"
 
 // Commands that share a record share its layout; 0x101B names none (void).
