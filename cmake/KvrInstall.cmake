@@ -18,12 +18,18 @@ endif()
 # include/kvrplugins, so a host includes them as the plug-ins do ("contract/device_plugin.h").
 set(KVR_HOST_HEADERS
     contract/callbacks.h
+    contract/config_records.def
     contract/config_records.h
     contract/device_plugin.h
     contract/forwarded_calls.h
+    contract/host_messages.def
     contract/host_messages.h
+    contract/host_records.def
     contract/host_records.h
     contract/plugin_kit/plugin_factory.h
+    contract/record_declarations.h
+    contract/record_rows_begin.h
+    contract/record_rows_end.h
     platform/win32.h
     freshdev/quorvin_new_dev.h
     legacydev/quorvin_old_dev.h

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "contract/config_caches.h"
+#include "contract/config_commands.h"
 #include "contract/export.h"
 #include "contract/field_moves.h"
 
@@ -30,6 +31,16 @@ struct ConfigCommand {
     ConfigStart start;
     MoveTable moves; // hostSize: the command's host record; librarySize: the library record
 };
+
+// The row of a host command: its moves may touch the extent the catalogue gives the command's
+// record, and the library record is librarySize bytes.
+template <const auto& Moves>
+constexpr ConfigCommand
+commandRow(const char* name, uint32_t hostCode, uint32_t libraryCode, size_t librarySize,
+           ConfigAccess access = ConfigAccess::WriteRead, ConfigStart start = ConfigStart::Zeros) {
+    return ConfigCommand{hostCode, libraryCode, access, start,
+                         makeMoveTable<Moves>(name, configExtent(hostCode), librarySize)};
+}
 
 // The library records a row may name: the call-local record has room for the largest.
 constexpr size_t kLargestConfigRecord = 2048;

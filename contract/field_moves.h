@@ -32,6 +32,38 @@ struct FieldMove {
     MoveDirection direction = MoveDirection::Both;
 };
 
+// Where a move's host bytes lie: a member of a host record (see contract/host_fields.h), or a
+// part of one.
+struct HostField {
+    uint16_t offset;
+    uint16_t width; // bytes
+    uint16_t count; // elements: values, characters or entries
+
+    // The first `elements` elements of an array.
+    constexpr HostField first(uint16_t elements) const {
+        return {offset, uint16_t(width / count * elements), elements};
+    }
+    // From this member to the end of `last`, as one piece.
+    constexpr HostField through(const HostField& last) const {
+        return {offset, uint16_t(last.offset + last.width - offset), 1};
+    }
+    // A member of the one entry this field holds.
+    constexpr HostField member(const HostField& inner) const {
+        return {uint16_t(offset + inner.offset), inner.width, inner.count};
+    }
+};
+
+constexpr FieldMove moveTo(const HostField& host, uint16_t libraryOffset, uint16_t libraryWidth,
+                           MoveKind kind, MoveDirection direction = MoveDirection::Both) {
+    return {host.offset, host.width, libraryOffset, libraryWidth, kind, direction};
+}
+
+// At the same offset and width in the library record.
+constexpr FieldMove inPlace(const HostField& host, MoveKind kind,
+                            MoveDirection direction = MoveDirection::Both) {
+    return moveTo(host, host.offset, host.width, kind, direction);
+}
+
 struct MoveTable {
     const char* name;
     const FieldMove* moves; // as written
@@ -60,6 +92,16 @@ template <size_t Capacity> struct MoveList {
         }
     }
 
+    // Each element of a host array as a value, in a row from libraryStart.
+    constexpr void addValues(const HostField& host, size_t libraryStart) {
+        addValues(host.count, uint16_t(host.width / host.count), host.offset, libraryStart);
+    }
+
+    // The host bytes as values of `width` bytes, whatever the members hold.
+    constexpr void addValues(const HostField& host, uint16_t width, size_t libraryStart) {
+        addValues(host.width / width, width, host.offset, libraryStart);
+    }
+
     // `entries` copies of an entry's moves, entry k at hostStart + k * hostStride on the host
     // and libraryStart + k * libraryStride in the library.
     template <size_t EntryCapacity>
@@ -75,6 +117,14 @@ template <size_t Capacity> struct MoveList {
                 add(placed);
             }
         }
+    }
+
+    // The entries of a host array, entry k at libraryStart + k * libraryStride in the library.
+    template <size_t EntryCapacity>
+    constexpr void addEntries(const MoveList<EntryCapacity>& entry, const HostField& host,
+                              size_t libraryStart, size_t libraryStride) {
+        addEntries(entry, host.count, host.offset, host.width / host.count, libraryStart,
+                   libraryStride);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "freshdev/config_tables.h"
 
-#include "contract/config_records.h"
+#include "contract/host_fields.h"
 
 namespace {
 
@@ -10,459 +10,418 @@ constexpr MoveKind B = MoveKind::Block;
 constexpr MoveDirection WriteOnly = MoveDirection::WriteOnly;
 constexpr MoveDirection ReadOnly = MoveDirection::ReadOnly;
 
-// {host offset, host width, library offset, library width, kind}. In the first group each field
-// lands at its own offset in a cleared library record; what no row names is sent as zero, and
-// reading moves the same fields back.
+// In the first group each host field lands at its own offset in a cleared library record; what
+// no row names is sent as zero, and reading moves the same fields back.
 
+using Time = HostFields<QUORVIN_KVR_NET_DATE_TIME>;
 constexpr FieldMove k1001[] = {
-    {0, 4, 0, 4, V},   // dwYear
-    {4, 4, 4, 4, V},   // dwMonth
-    {8, 4, 8, 4, V},   // dwDay
-    {12, 4, 12, 4, V}, // dwHour
-    {16, 4, 16, 4, V}, // dwMinute
-    {20, 4, 20, 4, V}, // dwSecond; dwExtra is not sent
+    inPlace(Time::dwYear, V),   inPlace(Time::dwMonth, V),
+    inPlace(Time::dwDay, V),    inPlace(Time::dwHour, V),
+    inPlace(Time::dwMinute, V), inPlace(Time::dwSecond, V), // dwExtra is not sent
 };
 
+using Cfg1002 = HostFields<QUORVIN_KVR_NET_CFG_1002>;
 constexpr FieldMove k1002[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {1, 1, 1, 1, V}, // byCfg1
-    {2, 1, 2, 1, V}, // byCfg2
-    {3, 1, 3, 1, V}, // byCfg3
-    {4, 1, 4, 1, V}, // byCfg4
-    {5, 1, 5, 1, V}, // byCfg5
-    {6, 1, 6, 1, V}, // byCfg6
-    {8, 2, 8, 2, V}, // wCfg8
+    inPlace(Cfg1002::byCfg0, V), inPlace(Cfg1002::byCfg1, V), inPlace(Cfg1002::byCfg2, V),
+    inPlace(Cfg1002::byCfg3, V), inPlace(Cfg1002::byCfg4, V), inPlace(Cfg1002::byCfg5, V),
+    inPlace(Cfg1002::byCfg6, V), inPlace(Cfg1002::wCfg8, V),
 };
 
+using Cfg1004 = HostFields<QUORVIN_KVR_NET_CFG_1004>;
 constexpr FieldMove k1004[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {1, 1, 1, 1, V}, // byCfg1
-    {2, 1, 2, 1, V}, // byCfg2
-    {3, 1, 3, 1, V}, // byCfg3
-    {4, 1, 4, 1, V}, // byCfg4
+    inPlace(Cfg1004::byCfg0, V), inPlace(Cfg1004::byCfg1, V), inPlace(Cfg1004::byCfg2, V),
+    inPlace(Cfg1004::byCfg3, V), inPlace(Cfg1004::byCfg4, V),
 };
 
+using Cfg1005 = HostFields<QUORVIN_KVR_NET_CFG_1005>;
 constexpr FieldMove k1005[] = {
-    {0, 2, 0, 2, V}, // wCfg0
-    {2, 2, 2, 2, V}, // wCfg2
-    {4, 2, 4, 2, V}, // wCfg4
+    inPlace(Cfg1005::wCfg0, V),
+    inPlace(Cfg1005::wCfg2, V),
+    inPlace(Cfg1005::wCfg4, V),
 };
 
+using Cfg1007 = HostFields<QUORVIN_KVR_NET_CFG_1007>;
 constexpr FieldMove k1007[] = {
-    {0, 1, 0, 1, V},   // byCfg0
-    {1, 1, 1, 1, V},   // byCfg1
-    {2, 1, 2, 1, V},   // byCfg2
-    {3, 1, 3, 1, V},   // byCfg3
-    {4, 1, 4, 1, V},   // byCfg4
-    {5, 1, 5, 1, V},   // byCfg5
-    {8, 2, 8, 2, V},   // wCfg8
-    {10, 2, 10, 2, V}, // wCfg10
+    inPlace(Cfg1007::byCfg0, V), inPlace(Cfg1007::byCfg1, V), inPlace(Cfg1007::byCfg2, V),
+    inPlace(Cfg1007::byCfg3, V), inPlace(Cfg1007::byCfg4, V), inPlace(Cfg1007::byCfg5, V),
+    inPlace(Cfg1007::wCfg8, V),  inPlace(Cfg1007::wCfg10, V),
 };
 
+using Network = HostFields<QUORVIN_KVR_NET_NETWORK_CONFIG>;
 constexpr FieldMove k1008[] = {
-    {0, 4, 0, 4, V},     // dwCfg0
-    {4, 4, 4, 4, V},     // dwCfg4
-    {8, 16, 8, 16, T},   // szCfg8
-    {24, 16, 24, 16, T}, // szCfg24
-    {40, 16, 40, 16, T}, // szCfg40
-    {56, 16, 56, 16, T}, // szCfg56
-    {72, 2, 72, 2, V},   // wCfg72
-    {74, 2, 74, 2, V},   // wCfg74
-    {76, 2, 76, 2, V},   // wCfg76
-    {78, 4, 78, 4, V},   // dwCfg78, unaligned
-    {82, 2, 82, 2, V},   // wCfg82
+    inPlace(Network::dwCfg0, V),  inPlace(Network::dwCfg4, V),  inPlace(Network::szCfg8, T),
+    inPlace(Network::szCfg24, T), inPlace(Network::szCfg40, T), inPlace(Network::szCfg56, T),
+    inPlace(Network::wCfg72, V),  inPlace(Network::wCfg74, V),  inPlace(Network::wCfg76, V),
+    inPlace(Network::dwCfg78, V), inPlace(Network::wCfg82, V),
 };
 
+using Pppoe = HostFields<QUORVIN_KVR_NET_PPPOE_CONFIG>;
 constexpr FieldMove k1009[] = {
-    {0, 32, 0, 32, T},   // szCfg0
-    {32, 32, 32, 32, T}, // szCfg32
-    {64, 16, 64, 16, T}, // szCfg64
-    {80, 4, 80, 4, V},   // dwCfg80
-    {84, 4, 84, 4, V},   // dwCfg84
+    inPlace(Pppoe::szCfg0, T),  inPlace(Pppoe::szCfg32, T), inPlace(Pppoe::szCfg64, T),
+    inPlace(Pppoe::dwCfg80, V), inPlace(Pppoe::dwCfg84, V),
 };
 
-// QUORVIN_KVR_NET_CFG_100A_ENTRY; bytes 168 to 189 stay zero.
+// Bytes 168 to 189 of each entry stay zero.
+using Entry100A = HostFields<QUORVIN_KVR_NET_CFG_100A_ENTRY>;
 constexpr FieldMove k100AEntry[] = {
-    {0, 2, 0, 2, V},       // wEntry0
-    {2, 2, 2, 2, V},       // wEntry2
-    {4, 32, 4, 32, T},     // szEntry4
-    {36, 64, 36, 64, T},   // szEntry36
-    {100, 32, 100, 32, T}, // szEntry100
-    {132, 32, 132, 32, T}, // szEntry132
-    {164, 1, 164, 1, V},   // byEntry164
-    {165, 1, 165, 1, V},   // byEntry165
-    {166, 1, 166, 1, V},   // byEntry166
-    {167, 1, 167, 1, V},   // byEntry167
+    inPlace(Entry100A::wEntry0, V),    inPlace(Entry100A::wEntry2, V),
+    inPlace(Entry100A::szEntry4, T),   inPlace(Entry100A::szEntry36, T),
+    inPlace(Entry100A::szEntry100, T), inPlace(Entry100A::szEntry132, T),
+    inPlace(Entry100A::byEntry164, V), inPlace(Entry100A::byEntry165, V),
+    inPlace(Entry100A::byEntry166, V), inPlace(Entry100A::byEntry167, V),
 };
 
+using Cfg100A = HostFields<QUORVIN_KVR_NET_CFG_100A>;
 constexpr MoveList<101> config100AMoves() {
     MoveList<101> moves;
-    moves.add({0, 4, 0, 4, V});                                   // dwCfg0
-    moves.addEntries(moveListOf(k100AEntry), 10, 4, 190, 4, 190); // struCfgEntry4
+    moves.add(inPlace(Cfg100A::dwCfg0, V));
+    moves.addEntries(moveListOf(k100AEntry), Cfg100A::struCfgEntry4, 4, 190);
     return moves;
 }
 constexpr MoveList<101> k100A = config100AMoves();
 
+using Email = HostFields<QUORVIN_KVR_NET_EMAIL_CONFIG>;
 constexpr FieldMove k100B[] = {
-    {0, 4, 0, 4, V},       // dwCfg0
-    {4, 4, 4, 4, V},       // dwCfg4
-    {8, 4, 8, 4, V},       // dwCfg8
-    {12, 4, 12, 4, V},     // dwCfg12
-    {16, 64, 16, 64, T},   // szCfg16
-    {80, 64, 80, 64, T},   // szCfg80
-    {144, 64, 144, 64, T}, // szCfg144
-    {208, 64, 208, 64, T}, // szCfg208
-    {272, 32, 272, 32, T}, // szCfg272
-    {304, 32, 304, 32, T}, // szCfg304
-    {336, 4, 336, 4, V},   // dwCfg336
+    inPlace(Email::dwCfg0, V),   inPlace(Email::dwCfg4, V),   inPlace(Email::dwCfg8, V),
+    inPlace(Email::dwCfg12, V),  inPlace(Email::szCfg16, T),  inPlace(Email::szCfg80, T),
+    inPlace(Email::szCfg144, T), inPlace(Email::szCfg208, T), inPlace(Email::szCfg272, T),
+    inPlace(Email::szCfg304, T), inPlace(Email::dwCfg336, V),
 };
 
+using Cfg100F = HostFields<QUORVIN_KVR_NET_CFG_100F>;
 constexpr FieldMove k100F[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {1, 1, 1, 1, V}, // byCfg1
-    {2, 2, 2, 2, V}, // wCfg2
-    {4, 2, 4, 2, V}, // wCfg4
-    {6, 2, 6, 2, V}, // wCfg6
-    {8, 2, 8, 2, V}, // wCfg8
+    inPlace(Cfg100F::byCfg0, V), inPlace(Cfg100F::byCfg1, V), inPlace(Cfg100F::wCfg2, V),
+    inPlace(Cfg100F::wCfg4, V),  inPlace(Cfg100F::wCfg6, V),  inPlace(Cfg100F::wCfg8, V),
 };
 
-// QUORVIN_KVR_NET_CFG_1010_ENTRY: sixty 32-bit values.
+// Each entry: sixty 32-bit values.
+using Entry1010 = HostFields<QUORVIN_KVR_NET_CFG_1010_ENTRY>;
 constexpr MoveList<60> config1010EntryMoves() {
     MoveList<60> entry;
-    entry.addValues(4, 4, 0, 0);    // dwEntry0, dwEntry4, dwEntry8, dwEntry12
-    entry.addValues(56, 4, 16, 16); // dwEntry16: seven groups of eight
+    entry.add(inPlace(Entry1010::dwEntry0, V));
+    entry.add(inPlace(Entry1010::dwEntry4, V));
+    entry.add(inPlace(Entry1010::dwEntry8, V));
+    entry.add(inPlace(Entry1010::dwEntry12, V));
+    entry.addValues(Entry1010::dwEntry16, 16); // seven groups of eight
     return entry;
 }
 
+using Cfg1010 = HostFields<QUORVIN_KVR_NET_CFG_1010>;
 constexpr MoveList<481> config1010Moves() {
     MoveList<481> moves;
-    moves.add({0, 4, 0, 4, V});                                  // dwCfg0
-    moves.addEntries(config1010EntryMoves(), 8, 4, 240, 4, 240); // struCfgEntry4
+    moves.add(inPlace(Cfg1010::dwCfg0, V));
+    moves.addEntries(config1010EntryMoves(), Cfg1010::struCfgEntry4, 4, 240);
     return moves;
 }
 constexpr MoveList<481> k1010 = config1010Moves();
 
 // Also 0x1018, whose library record is 96 bytes: 72 to 95 stay zero.
+using Cfg1011 = HostFields<QUORVIN_KVR_NET_CFG_1011>;
 constexpr FieldMove k1011[] = {
-    {0, 24, 0, 24, B},   // byCfg0
-    {24, 24, 24, 24, B}, // byCfg24
-    {48, 24, 48, 24, B}, // byCfg48
+    inPlace(Cfg1011::byCfg0, B),
+    inPlace(Cfg1011::byCfg24, B),
+    inPlace(Cfg1011::byCfg48, B),
 };
 
-// QUORVIN_KVR_NET_CFG_1014_ENTRY; bytes 2 and 3 stay zero.
+// Bytes 2 and 3 of each entry stay zero.
+using Entry1014 = HostFields<QUORVIN_KVR_NET_CFG_1014_ENTRY>;
 constexpr FieldMove k1014Entry[] = {
-    {0, 1, 0, 1, V}, // byEntry0
-    {1, 1, 1, 1, V}, // byEntry1
+    inPlace(Entry1014::byEntry0, V),
+    inPlace(Entry1014::byEntry1, V),
 };
 
+using Cfg1014 = HostFields<QUORVIN_KVR_NET_CFG_1014>;
 constexpr MoveList<64> config1014Moves() {
     MoveList<64> moves;
-    moves.addEntries(moveListOf(k1014Entry), 32, 0, 4, 0, 4); // struCfgEntry0
+    moves.addEntries(moveListOf(k1014Entry), Cfg1014::struCfgEntry0, 0, 4);
     return moves;
 }
 constexpr MoveList<64> k1014 = config1014Moves();
 
 // Also 0x1016.
+using Cfg1015 = HostFields<QUORVIN_KVR_NET_CFG_1015>;
 constexpr FieldMove k1015[] = {
-    {0, 32, 0, 32, B}, // dwCfg0, the eight values as a block
+    inPlace(Cfg1015::dwCfg0, B), // the eight values as a block
 };
 
+using Cfg1017 = HostFields<QUORVIN_KVR_NET_CFG_1017>;
 constexpr FieldMove k1017[] = {
-    {0, 1, 0, 1, V},   // byCfg0
-    {1, 1, 1, 1, V},   // byCfg1
-    {2, 1, 2, 1, V},   // byCfg2
-    {4, 2, 4, 2, V},   // wCfg4
-    {6, 32, 6, 32, B}, // byCfg6
-    {38, 2, 38, 2, V}, // wCfg38
+    inPlace(Cfg1017::byCfg0, V), inPlace(Cfg1017::byCfg1, V), inPlace(Cfg1017::byCfg2, V),
+    inPlace(Cfg1017::wCfg4, V),  inPlace(Cfg1017::byCfg6, B), inPlace(Cfg1017::wCfg38, V),
 };
 
-// QUORVIN_KVR_NET_CFG_101A_ENTRY; bytes 12 to 15 stay zero.
+// Bytes 12 to 15 of each entry stay zero.
+using Entry101A = HostFields<QUORVIN_KVR_NET_CFG_101A_ENTRY>;
 constexpr FieldMove k101AEntry[] = {
-    {0, 1, 0, 1, V}, // byEntry0
-    {1, 1, 1, 1, V}, // byEntry1
-    {2, 1, 2, 1, V}, // byEntry2
-    {3, 1, 3, 1, V}, // byEntry3
-    {4, 4, 4, 4, V}, // dwEntry4
-    {8, 4, 8, 4, V}, // dwEntry8
+    inPlace(Entry101A::byEntry0, V), inPlace(Entry101A::byEntry1, V),
+    inPlace(Entry101A::byEntry2, V), inPlace(Entry101A::byEntry3, V),
+    inPlace(Entry101A::dwEntry4, V), inPlace(Entry101A::dwEntry8, V),
 };
 
+using Cfg101A = HostFields<QUORVIN_KVR_NET_CFG_101A>;
 constexpr MoveList<96> config101AMoves() {
     MoveList<96> moves;
-    moves.addEntries(moveListOf(k101AEntry), 16, 0, 16, 0, 16); // struCfgEntry0
+    moves.addEntries(moveListOf(k101AEntry), Cfg101A::struCfgEntry0, 0, 16);
     return moves;
 }
 constexpr MoveList<96> k101A = config101AMoves();
 
+using Cfg1100 = HostFields<QUORVIN_KVR_NET_CFG_1100>;
 constexpr FieldMove k1100[] = {
-    {0, 4, 0, 4, V},       // dwCfg0
-    {4, 4, 4, 4, V},       // dwCfg4
-    {8, 4, 8, 4, V},       // dwCfg8
-    {12, 4, 12, 4, V},     // dwCfg12
-    {16, 4, 16, 4, V},     // dwCfg16
-    {20, 20, 20, 20, B},   // byCfg20
-    {40, 20, 40, 20, B},   // byCfg40
-    {60, 100, 60, 100, B}, // byCfg60
-    {160, 1, 160, 1, V},   // byCfg160
-    {161, 1, 161, 1, V},   // byCfg161
+    inPlace(Cfg1100::dwCfg0, V),   inPlace(Cfg1100::dwCfg4, V),  inPlace(Cfg1100::dwCfg8, V),
+    inPlace(Cfg1100::dwCfg12, V),  inPlace(Cfg1100::dwCfg16, V), inPlace(Cfg1100::byCfg20, B),
+    inPlace(Cfg1100::byCfg40, B),  inPlace(Cfg1100::byCfg60, B), inPlace(Cfg1100::byCfg160, V),
+    inPlace(Cfg1100::byCfg161, V),
 };
 
+using Cfg1101 = HostFields<QUORVIN_KVR_NET_CFG_1101>;
 constexpr FieldMove k1101[] = {
-    {0, 168, 0, 168, B}, // byCfg0
+    inPlace(Cfg1101::byCfg0, B),
 };
 
+using Cfg1102 = HostFields<QUORVIN_KVR_NET_CFG_1102>;
 constexpr MoveList<10> config1102Moves() {
     MoveList<10> moves;
-    moves.addValues(9, 4, 0, 0);    // dwCfg0: nine values
-    moves.add({36, 32, 36, 32, B}); // byCfg36
+    moves.addValues(Cfg1102::dwCfg0, 0);
+    moves.add(inPlace(Cfg1102::byCfg36, B));
     return moves;
 }
 constexpr MoveList<10> k1102 = config1102Moves();
 
+using Wifi = HostFields<QUORVIN_KVR_NET_WIFI_PARM_INFO>;
 constexpr MoveList<20> config1104Moves() {
     MoveList<20> moves;
-    moves.addValues(12, 4, 0, 0);   // bytes 0 to 47: szCfg0, szCfg16, szCfg32 as values
-    moves.add({48, 4, 48, 4, V});   // dwCfg48
-    moves.add({52, 1, 52, 1, V});   // byCfg52
-    moves.add({53, 20, 53, 20, B}); // szCfg53, whole
-    moves.add({73, 32, 73, 32, B}); // szCfg73, whole
-    moves.add({105, 1, 105, 1, V}); // byCfg105
-    moves.add({106, 1, 106, 1, V}); // byCfg106
+    moves.addValues(Wifi::szCfg0.through(Wifi::szCfg32), 4, 0); // the three texts as 32-bit values
+    moves.add(inPlace(Wifi::dwCfg48, V));
+    moves.add(inPlace(Wifi::byCfg52, V));
+    moves.add(inPlace(Wifi::szCfg53, B)); // whole
+    moves.add(inPlace(Wifi::szCfg73, B)); // whole
+    moves.add(inPlace(Wifi::byCfg105, V));
+    moves.add(inPlace(Wifi::byCfg106, V));
     return moves;
 }
 constexpr MoveList<20> k1104 = config1104Moves();
 
+using Cfg1105 = HostFields<QUORVIN_KVR_NET_CFG_1105>;
 constexpr MoveList<13> config1105Moves() {
     MoveList<13> moves;
-    moves.addValues(8, 4, 0, 0);      // dwCfg0: eight values
-    moves.add({32, 32, 32, 32, B});   // byCfg32
-    moves.add({64, 32, 64, 32, B});   // byCfg64
-    moves.add({96, 32, 96, 32, B});   // byCfg96
-    moves.add({128, 32, 128, 32, B}); // byCfg128
-    moves.add({160, 1, 160, 1, V});   // byCfg160
+    moves.addValues(Cfg1105::dwCfg0, 0);
+    moves.add(inPlace(Cfg1105::byCfg32, B));
+    moves.add(inPlace(Cfg1105::byCfg64, B));
+    moves.add(inPlace(Cfg1105::byCfg96, B));
+    moves.add(inPlace(Cfg1105::byCfg128, B));
+    moves.add(inPlace(Cfg1105::byCfg160, V));
     return moves;
 }
 constexpr MoveList<13> k1105 = config1105Moves();
 
+using Cfg1201 = HostFields<QUORVIN_KVR_NET_CFG_1201>;
 constexpr FieldMove k1201[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {1, 1, 1, 1, V}, // byCfg1
-    {2, 1, 2, 1, V}, // byCfg2
-    {3, 1, 3, 1, V}, // byCfg3
-    {4, 4, 4, 4, V}, // dwCfg4
-    {8, 4, 8, 4, V}, // dwCfg8
+    inPlace(Cfg1201::byCfg0, V), inPlace(Cfg1201::byCfg1, V), inPlace(Cfg1201::byCfg2, V),
+    inPlace(Cfg1201::byCfg3, V), inPlace(Cfg1201::dwCfg4, V), inPlace(Cfg1201::dwCfg8, V),
 };
 
-constexpr MoveList<5> config1202Moves() {
-    MoveList<5> moves;
-    moves.addValues(5, 1, 0, 0); // byCfg0: five values
+// A record that is one array of values, each moved as a value.
+template <size_t Capacity> constexpr MoveList<Capacity> valueMoves(const HostField& values) {
+    MoveList<Capacity> moves;
+    moves.addValues(values, 0);
     return moves;
 }
-constexpr MoveList<5> k1202 = config1202Moves();
+
+constexpr MoveList<5> k1202 = valueMoves<5>(HostFields<QUORVIN_KVR_NET_CFG_1202>::byCfg0);
 
 // Writing sends only the two values at 96 and 100; reading takes all of 96 to 127.
+using Cfg1203 = HostFields<QUORVIN_KVR_NET_CFG_1203>;
 constexpr FieldMove k1203[] = {
-    {0, 32, 0, 32, B},              // byCfg0
-    {32, 64, 32, 64, B},            // byCfg32
-    {96, 4, 96, 4, V, WriteOnly},   // dwCfg96
-    {100, 4, 100, 4, V, WriteOnly}, // dwCfg100
-    {96, 32, 96, 32, B, ReadOnly},  // dwCfg96, dwCfg100 and byCfg104
-    {128, 64, 128, 64, B},          // byCfg128
+    inPlace(Cfg1203::byCfg0, B),
+    inPlace(Cfg1203::byCfg32, B),
+    inPlace(Cfg1203::dwCfg96, V, WriteOnly),
+    inPlace(Cfg1203::dwCfg100, V, WriteOnly),
+    inPlace(Cfg1203::dwCfg96.through(Cfg1203::byCfg104), B, ReadOnly),
+    inPlace(Cfg1203::byCfg128, B),
 };
 
-constexpr MoveList<3> config1301Moves() {
-    MoveList<3> moves;
-    moves.addValues(3, 1, 0, 0); // byCfg0: three values
-    return moves;
-}
-constexpr MoveList<3> k1301 = config1301Moves();
+constexpr MoveList<3> k1301 = valueMoves<3>(HostFields<QUORVIN_KVR_NET_CFG_1301>::byCfg0);
+constexpr MoveList<4> k1302 = valueMoves<4>(HostFields<QUORVIN_KVR_NET_CFG_1302>::byCfg0);
 
-constexpr MoveList<4> config1302Moves() {
-    MoveList<4> moves;
-    moves.addValues(4, 1, 0, 0); // byCfg0: four values
-    return moves;
-}
-constexpr MoveList<4> k1302 = config1302Moves();
-
+using Cfg1303 = HostFields<QUORVIN_KVR_NET_CFG_1303>;
 constexpr MoveList<129> config1303Moves() {
     MoveList<129> moves;
-    moves.add({0, 4, 0, 4, V});    // dwCfg0
-    moves.addValues(128, 4, 4, 4); // dwCfg4: thirty-two groups of four
+    moves.add(inPlace(Cfg1303::dwCfg0, V));
+    moves.addValues(Cfg1303::dwCfg4, 4); // thirty-two groups of four
     return moves;
 }
 constexpr MoveList<129> k1303 = config1303Moves();
 
+using Wireless3g = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
 constexpr FieldMove k1304[] = {
-    {0, 32, 0, 32, B},     // byCfg0
-    {32, 32, 32, 32, B},   // byCfg32
-    {64, 32, 64, 32, B},   // byCfg64
-    {96, 32, 96, 32, B},   // byCfg96
-    {128, 32, 128, 32, B}, // byCfg128
-    {160, 4, 160, 4, V},   // dwCfg160
-    {164, 4, 164, 4, V},   // dwCfg164
-    {168, 4, 168, 4, V},   // dwCfg168
-    {172, 4, 172, 4, V},   // dwCfg172
-    {176, 1, 176, 1, V},   // byCfg176
-    {177, 1, 177, 1, V},   // byCfg177
+    inPlace(Wireless3g::byCfg0, B),   inPlace(Wireless3g::byCfg32, B),
+    inPlace(Wireless3g::byCfg64, B),  inPlace(Wireless3g::byCfg96, B),
+    inPlace(Wireless3g::byCfg128, B), inPlace(Wireless3g::dwCfg160, V),
+    inPlace(Wireless3g::dwCfg164, V), inPlace(Wireless3g::dwCfg168, V),
+    inPlace(Wireless3g::dwCfg172, V), inPlace(Wireless3g::byCfg176, V),
+    inPlace(Wireless3g::byCfg177, V),
 };
 
-// QUORVIN_KVR_NET_CFG_1401_ENTRY.
+using Entry1401 = HostFields<QUORVIN_KVR_NET_CFG_1401_ENTRY>;
 constexpr MoveList<20> config1401EntryMoves() {
     MoveList<20> entry;
-    entry.addValues(6, 4, 0, 0);    // dwEntry0: six values
-    entry.add({24, 2, 24, 2, V});   // wEntry24
-    entry.add({26, 2, 26, 2, V});   // wEntry26
-    entry.addValues(12, 4, 28, 28); // dwEntry28: twelve values
+    entry.addValues(Entry1401::dwEntry0, 0);
+    entry.add(inPlace(Entry1401::wEntry24, V));
+    entry.add(inPlace(Entry1401::wEntry26, V));
+    entry.addValues(Entry1401::dwEntry28, 28);
     return entry;
 }
 
+using Cfg1401 = HostFields<QUORVIN_KVR_NET_CFG_1401>;
 constexpr MoveList<204> config1401Moves() {
     MoveList<204> moves;
-    moves.addValues(4, 1, 0, 0);                                // byCfg0: four values
-    moves.addEntries(config1401EntryMoves(), 10, 4, 76, 4, 76); // struCfgEntry4
+    moves.addValues(Cfg1401::byCfg0, 0);
+    moves.addEntries(config1401EntryMoves(), Cfg1401::struCfgEntry4, 4, 76);
     return moves;
 }
 constexpr MoveList<204> k1401 = config1401Moves();
 
-constexpr MoveList<9> config1402Moves() {
-    MoveList<9> moves;
-    moves.addValues(9, 1, 0, 0); // byCfg0: nine values
-    return moves;
-}
-constexpr MoveList<9> k1402 = config1402Moves();
+constexpr MoveList<9> k1402 = valueMoves<9>(HostFields<QUORVIN_KVR_NET_CFG_1402>::byCfg0);
 
-// Re-packed: {host offset, host width, library offset, library width, kind} in library order.
+// Re-packed: {host field, library offset, library width, kind} in library order.
 
 constexpr FieldMove k1003[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {1, 1, 1, 1, V}, // byCfg1
-    {7, 1, 2, 1, V}, // byCfg7
+    inPlace(Cfg1002::byCfg0, V),
+    inPlace(Cfg1002::byCfg1, V),
+    moveTo(Cfg1002::byCfg7, 2, 1, V),
 };
 
+using Cfg1006 = HostFields<QUORVIN_KVR_NET_CFG_1006>;
 constexpr FieldMove k1006[] = {
-    {228, 168, 0, 168, B}, // byCfg228
+    moveTo(Cfg1006::byCfg228, 0, 168, B),
 };
 
+using Cfg100C = HostFields<QUORVIN_KVR_NET_CFG_100C>;
 constexpr FieldMove k100C[] = {
-    {0, 1, 0, 1, V},      // byCfg0
-    {2, 2, 2, 2, V},      // wCfg2
-    {184, 2, 4, 2, V},    // wCfg184
-    {188, 4, 8, 4, V},    // dwCfg188
-    {4, 32, 12, 32, B},   // byCfg4, all 32 flags
-    {36, 16, 44, 16, B},  // byCfg36, flags 0 to 15
-    {192, 4, 60, 4, V},   // dwCfg192
-    {196, 32, 64, 32, B}, // byCfg196
-    {228, 4, 96, 4, V},   // dwCfg228
-    {232, 4, 100, 4, V},  // dwCfg232
+    inPlace(Cfg100C::byCfg0, V),
+    inPlace(Cfg100C::wCfg2, V),
+    moveTo(Cfg100C::wCfg184, 4, 2, V),
+    moveTo(Cfg100C::dwCfg188, 8, 4, V),
+    moveTo(Cfg100C::byCfg4, 12, 32, B),            // all 32 flags
+    moveTo(Cfg100C::byCfg36.first(16), 44, 16, B), // flags 0 to 15
+    moveTo(Cfg100C::dwCfg192, 60, 4, V),
+    moveTo(Cfg100C::byCfg196, 64, 32, B),
+    moveTo(Cfg100C::dwCfg228, 96, 4, V),
+    moveTo(Cfg100C::dwCfg232, 100, 4, V),
 };
 
-constexpr FieldMove k100D[] = {
-    {188, 4, 0, 4, V}, // dwCfg188
-    {0, 4, 4, 4, V},   // byCfg0, flags 0 to 15 as four 32-bit values
-    {4, 4, 8, 4, V},   {8, 4, 12, 4, V}, {12, 4, 16, 4, V}, {192, 4, 20, 4, V}, // dwCfg192
-};
+using Cfg100D = HostFields<QUORVIN_KVR_NET_CFG_100D>;
+constexpr MoveList<6> config100DMoves() {
+    MoveList<6> moves;
+    moves.add(moveTo(Cfg100D::dwCfg188, 0, 4, V));
+    moves.addValues(Cfg100D::byCfg0.first(16), 4, 4); // flags 0 to 15 as four 32-bit values
+    moves.add(moveTo(Cfg100D::dwCfg192, 20, 4, V));
+    return moves;
+}
+constexpr MoveList<6> k100D = config100DMoves();
 
+using Cfg100E = HostFields<QUORVIN_KVR_NET_CFG_100E>;
 constexpr FieldMove k100E[] = {
-    {956, 4, 0, 4, V},     // dwCfg956
-    {0, 2, 4, 2, V},       // wCfg0
-    {66, 1, 6, 1, V},      // byCfg66
-    {67, 1, 7, 1, V},      // byCfg67
-    {68, 768, 8, 768, B},  // struCfgEntry68, the 32 entries as one block
-    {2, 32, 776, 32, B},   // byCfg2
-    {34, 16, 808, 16, B},  // byCfg34, flags 0 to 15
-    {960, 4, 824, 4, V},   // dwCfg960
-    {964, 32, 828, 32, B}, // byCfg964
-    {996, 4, 860, 4, V},   // dwCfg996
-    {1000, 4, 864, 4, V},  // dwCfg1000
+    moveTo(Cfg100E::dwCfg956, 0, 4, V),
+    moveTo(Cfg100E::wCfg0, 4, 2, V),
+    moveTo(Cfg100E::byCfg66, 6, 1, V),
+    moveTo(Cfg100E::byCfg67, 7, 1, V),
+    moveTo(Cfg100E::struCfgEntry68, 8, 768, B), // the 32 entries as one block
+    moveTo(Cfg100E::byCfg2, 776, 32, B),
+    moveTo(Cfg100E::byCfg34.first(16), 808, 16, B), // flags 0 to 15
+    moveTo(Cfg100E::dwCfg960, 824, 4, V),
+    moveTo(Cfg100E::byCfg964, 828, 32, B),
+    moveTo(Cfg100E::dwCfg996, 860, 4, V),
+    moveTo(Cfg100E::dwCfg1000, 864, 4, V),
 };
 
+using Cfg1012 = HostFields<QUORVIN_KVR_NET_CFG_1012>;
 constexpr FieldMove k1012[] = {
-    {4, 4, 0, 4, V}, // dwCfg4
+    moveTo(Cfg1012::dwCfg4, 0, 4, V),
 };
 
+using Cfg1013 = HostFields<QUORVIN_KVR_NET_CFG_1013>;
 constexpr FieldMove k1013[] = {
-    {0, 1, 0, 1, V}, // byCfg0
-    {2, 1, 1, 1, V}, // byCfg2
-    {3, 1, 2, 1, V}, // byCfg3
+    inPlace(Cfg1013::byCfg0, V),
+    moveTo(Cfg1013::byCfg2, 1, 1, V),
+    moveTo(Cfg1013::byCfg3, 2, 1, V),
 };
 
-// Read only: host offset from library offset.
+// Read only: host field from library offset.
 
-// QUORVIN_KVR_NET_DEVICE_INFO from the 328-byte device record login reads.
+// From the 328-byte device record login reads.
+using Info = HostFields<QUORVIN_KVR_NET_DEVICE_INFO>;
 constexpr FieldMove k1000[] = {
-    {104, 4, 80, 4, V},  // dwYear of struInfoTime
-    {108, 4, 84, 4, V},  // dwMonth of struInfoTime
-    {112, 4, 88, 4, V},  // dwDay of struInfoTime
-    {132, 2, 104, 2, V}, // wInfo132
-    {134, 2, 106, 2, V}, // wInfo134
-    {138, 2, 110, 2, V}, // wInfo138
-    {140, 2, 112, 2, V}, // wInfo140
-    {144, 4, 116, 4, V}, // dwInfo144
-    {148, 4, 120, 4, V}, // dwInfo148
-    {152, 4, 124, 4, V}, // dwInfo152
-    {156, 4, 128, 4, V}, // dwInfo156
+    moveTo(Info::struInfoTime.member(Time::dwYear), 80, 4, V),
+    moveTo(Info::struInfoTime.member(Time::dwMonth), 84, 4, V),
+    moveTo(Info::struInfoTime.member(Time::dwDay), 88, 4, V),
+    moveTo(Info::wInfo132, 104, 2, V),
+    moveTo(Info::wInfo134, 106, 2, V),
+    moveTo(Info::wInfo138, 110, 2, V),
+    moveTo(Info::wInfo140, 112, 2, V),
+    moveTo(Info::dwInfo144, 116, 4, V),
+    moveTo(Info::dwInfo148, 120, 4, V),
+    moveTo(Info::dwInfo152, 124, 4, V),
+    moveTo(Info::dwInfo156, 128, 4, V),
 };
 
 // Library bytes 58 to 67 are not read.
+using Cfg1103 = HostFields<QUORVIN_KVR_NET_CFG_1103>;
 constexpr FieldMove k1103[] = {
-    {0, 4, 0, 4, V},     // dwCfg0
-    {4, 20, 4, 20, B},   // byCfg4
-    {24, 20, 24, 20, B}, // byCfg24
-    {44, 4, 44, 4, V},   // dwCfg44
-    {48, 4, 48, 4, V},   // dwCfg48
-    {52, 4, 52, 4, V},   // dwCfg52
-    {56, 1, 56, 1, V},   // byCfg56
-    {57, 1, 57, 1, V},   // byCfg57
+    inPlace(Cfg1103::dwCfg0, V),  inPlace(Cfg1103::byCfg4, B),  inPlace(Cfg1103::byCfg24, B),
+    inPlace(Cfg1103::dwCfg44, V), inPlace(Cfg1103::dwCfg48, V), inPlace(Cfg1103::dwCfg52, V),
+    inPlace(Cfg1103::byCfg56, V), inPlace(Cfg1103::byCfg57, V),
 };
 
-constexpr ConfigAccess WriteRead = ConfigAccess::WriteRead;
 constexpr ConfigAccess ReadOnlyCommand = ConfigAccess::ReadOnly;
-constexpr ConfigStart Zeros = ConfigStart::Zeros;
 
-// Host code, library code, access, start, moves ("name", host record, library size).
+// ("name", host code, library code, library size[, access]); the host record's extent is the
+// catalogue's.
 constexpr ConfigCommand kCommands[] = {
-    {0x1001, 0x1001, WriteRead, Zeros, makeMoveTable<k1001>("freshdev 0x1001", 28, 24)},
-    {0x1002, 0x1002, WriteRead, Zeros, makeMoveTable<k1002>("freshdev 0x1002", 13, 16)},
-    {0x1004, 0x1004, WriteRead, Zeros, makeMoveTable<k1004>("freshdev 0x1004", 52, 8)},
-    {0x1005, 0x1005, WriteRead, Zeros, makeMoveTable<k1005>("freshdev 0x1005", 6, 6)},
-    {0x1007, 0x1007, WriteRead, Zeros, makeMoveTable<k1007>("freshdev 0x1007", 12, 12)},
-    {0x1008, 0x1008, WriteRead, Zeros, makeMoveTable<k1008>("freshdev 0x1008", 84, 84)},
-    {0x1009, 0x1009, WriteRead, Zeros, makeMoveTable<k1009>("freshdev 0x1009", 88, 88)},
-    {0x100A, 0x100A, WriteRead, Zeros, makeMoveTable<k100A>("freshdev 0x100A", 1904, 1904)},
-    {0x100B, 0x100B, WriteRead, Zeros, makeMoveTable<k100B>("freshdev 0x100B", 340, 340)},
-    {0x100F, 0x100F, WriteRead, Zeros, makeMoveTable<k100F>("freshdev 0x100F", 10, 12)},
-    {0x1010, 0x1010, WriteRead, Zeros, makeMoveTable<k1010>("freshdev 0x1010", 1924, 1924)},
-    {0x1011, 0x1011, WriteRead, Zeros, makeMoveTable<k1011>("freshdev 0x1011", 72, 72)},
-    {0x1014, 0x1014, WriteRead, Zeros, makeMoveTable<k1014>("freshdev 0x1014", 128, 128)},
-    {0x1015, 0x1015, WriteRead, Zeros, makeMoveTable<k1015>("freshdev 0x1015", 32, 32)},
-    {0x1016, 0x1016, WriteRead, Zeros, makeMoveTable<k1015>("freshdev 0x1016", 32, 32)},
-    {0x1017, 0x1017, WriteRead, Zeros, makeMoveTable<k1017>("freshdev 0x1017", 40, 42)},
-    {0x1018, 0x1018, WriteRead, Zeros, makeMoveTable<k1011>("freshdev 0x1018", 72, 96)},
-    {0x101A, 0x101A, WriteRead, Zeros, makeMoveTable<k101A>("freshdev 0x101A", 256, 256)},
-    {0x1100, 0x101B, WriteRead, Zeros, makeMoveTable<k1100>("freshdev 0x1100", 162, 168)},
-    {0x1101, 0x101C, WriteRead, Zeros, makeMoveTable<k1101>("freshdev 0x1101", 168, 168)},
-    {0x1102, 0x101D, WriteRead, Zeros, makeMoveTable<k1102>("freshdev 0x1102", 68, 100)},
-    {0x1104, 0x101F, WriteRead, Zeros, makeMoveTable<k1104>("freshdev 0x1104", 107, 112)},
-    {0x1105, 0x1402, WriteRead, Zeros, makeMoveTable<k1105>("freshdev 0x1105", 161, 192)},
-    {0x1201, 0x1100, WriteRead, Zeros, makeMoveTable<k1201>("freshdev 0x1201", 12, 24)},
-    {0x1202, 0x1101, WriteRead, Zeros, makeMoveTable<k1202>("freshdev 0x1202", 5, 12)},
-    {0x1203, 0x1102, WriteRead, Zeros, makeMoveTable<k1203>("freshdev 0x1203", 192, 192)},
-    {0x1301, 0x1300, WriteRead, Zeros, makeMoveTable<k1301>("freshdev 0x1301", 3, 4)},
-    {0x1302, 0x1301, WriteRead, Zeros, makeMoveTable<k1302>("freshdev 0x1302", 4, 9)},
-    {0x1303, 0x1302, WriteRead, Zeros, makeMoveTable<k1303>("freshdev 0x1303", 516, 516)},
-    {0x1304, 0x1303, WriteRead, Zeros, makeMoveTable<k1304>("freshdev 0x1304", 178, 184)},
-    {0x1401, 0x1400, WriteRead, Zeros, makeMoveTable<k1401>("freshdev 0x1401", 764, 764)},
-    {0x1402, 0x1401, WriteRead, Zeros, makeMoveTable<k1402>("freshdev 0x1402", 9, 9)},
+    commandRow<k1001>("freshdev 0x1001", 0x1001, 0x1001, 24),
+    commandRow<k1002>("freshdev 0x1002", 0x1002, 0x1002, 16),
+    commandRow<k1004>("freshdev 0x1004", 0x1004, 0x1004, 8),
+    commandRow<k1005>("freshdev 0x1005", 0x1005, 0x1005, 6),
+    commandRow<k1007>("freshdev 0x1007", 0x1007, 0x1007, 12),
+    commandRow<k1008>("freshdev 0x1008", 0x1008, 0x1008, 84),
+    commandRow<k1009>("freshdev 0x1009", 0x1009, 0x1009, 88),
+    commandRow<k100A>("freshdev 0x100A", 0x100A, 0x100A, 1904),
+    commandRow<k100B>("freshdev 0x100B", 0x100B, 0x100B, 340),
+    commandRow<k100F>("freshdev 0x100F", 0x100F, 0x100F, 12),
+    commandRow<k1010>("freshdev 0x1010", 0x1010, 0x1010, 1924),
+    commandRow<k1011>("freshdev 0x1011", 0x1011, 0x1011, 72),
+    commandRow<k1014>("freshdev 0x1014", 0x1014, 0x1014, 128),
+    commandRow<k1015>("freshdev 0x1015", 0x1015, 0x1015, 32),
+    commandRow<k1015>("freshdev 0x1016", 0x1016, 0x1016, 32),
+    commandRow<k1017>("freshdev 0x1017", 0x1017, 0x1017, 42),
+    commandRow<k1011>("freshdev 0x1018", 0x1018, 0x1018, 96),
+    commandRow<k101A>("freshdev 0x101A", 0x101A, 0x101A, 256),
+    commandRow<k1100>("freshdev 0x1100", 0x1100, 0x101B, 168),
+    commandRow<k1101>("freshdev 0x1101", 0x1101, 0x101C, 168),
+    commandRow<k1102>("freshdev 0x1102", 0x1102, 0x101D, 100),
+    commandRow<k1104>("freshdev 0x1104", 0x1104, 0x101F, 112),
+    commandRow<k1105>("freshdev 0x1105", 0x1105, 0x1402, 192),
+    commandRow<k1201>("freshdev 0x1201", 0x1201, 0x1100, 24),
+    commandRow<k1202>("freshdev 0x1202", 0x1202, 0x1101, 12),
+    commandRow<k1203>("freshdev 0x1203", 0x1203, 0x1102, 192),
+    commandRow<k1301>("freshdev 0x1301", 0x1301, 0x1300, 4),
+    commandRow<k1302>("freshdev 0x1302", 0x1302, 0x1301, 9),
+    commandRow<k1303>("freshdev 0x1303", 0x1303, 0x1302, 516),
+    commandRow<k1304>("freshdev 0x1304", 0x1304, 0x1303, 184),
+    commandRow<k1401>("freshdev 0x1401", 0x1401, 0x1400, 764),
+    commandRow<k1402>("freshdev 0x1402", 0x1402, 0x1401, 9),
     // Re-packed.
-    {0x1003, 0x1003, WriteRead, Zeros, makeMoveTable<k1003>("freshdev 0x1003", 13, 8)},
-    {0x1006, 0x1006, WriteRead, Zeros, makeMoveTable<k1006>("freshdev 0x1006", 396, 168)},
-    {0x100C, 0x100C, WriteRead, Zeros, makeMoveTable<k100C>("freshdev 0x100C", 236, 104)},
-    {0x100D, 0x100D, WriteRead, Zeros, makeMoveTable<k100D>("freshdev 0x100D", 196, 24)},
-    {0x100E, 0x100E, WriteRead, Zeros, makeMoveTable<k100E>("freshdev 0x100E", 1004, 868)},
-    {0x1012, 0x1012, WriteRead, Zeros, makeMoveTable<k1012>("freshdev 0x1012", 8, 4)},
-    {0x1013, 0x1013, WriteRead, Zeros, makeMoveTable<k1013>("freshdev 0x1013", 4, 3)},
+    commandRow<k1003>("freshdev 0x1003", 0x1003, 0x1003, 8),
+    commandRow<k1006>("freshdev 0x1006", 0x1006, 0x1006, 168),
+    commandRow<k100C>("freshdev 0x100C", 0x100C, 0x100C, 104),
+    commandRow<k100D>("freshdev 0x100D", 0x100D, 0x100D, 24),
+    commandRow<k100E>("freshdev 0x100E", 0x100E, 0x100E, 868),
+    commandRow<k1012>("freshdev 0x1012", 0x1012, 0x1012, 4),
+    commandRow<k1013>("freshdev 0x1013", 0x1013, 0x1013, 3),
     // Read only.
-    {0x1000, 0x1000, ReadOnlyCommand, Zeros, makeMoveTable<k1000>("freshdev 0x1000", 356, 328)},
-    {0x1103, 0x101E, ReadOnlyCommand, Zeros, makeMoveTable<k1103>("freshdev 0x1103", 58, 68)},
+    commandRow<k1000>("freshdev 0x1000", 0x1000, 0x1000, 328, ReadOnlyCommand),
+    commandRow<k1103>("freshdev 0x1103", 0x1103, 0x101E, 68, ReadOnlyCommand),
 };
 
 } // namespace

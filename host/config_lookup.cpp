@@ -28,23 +28,12 @@ const ConfigCommandLayout* configCommand(uint32_t code) {
     return nullptr;
 }
 
-const ConfigField* fieldNamed(const RecordLayout& layout, const std::string& name) {
+const RecordField* fieldNamed(const RecordLayout& layout, const std::string& name) {
     for (size_t i = 0; i < layout.fieldCount; ++i) {
-        const ConfigField& field = layout.fields[i];
+        const RecordField& field = layout.fields[i];
         if (field.kind != FieldKind::Reserved && name == field.name) {
             return &field;
         }
     }
     return nullptr;
-}
-
-size_t kindWidth(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::U16:
-        return 2;
-    case FieldKind::U32:
-        return 4;
-    default:
-        return 1;
-    }
 }

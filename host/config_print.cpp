@@ -89,7 +89,7 @@ std::string valueText(FieldKind kind, const uint8_t* bytes, size_t size, size_t 
     switch (kind) {
     case FieldKind::Text:
         return quotedText(bytes, size);
-    case FieldKind::Bytes:
+    case FieldKind::Block:
         return blockText(bytes, size);
     case FieldKind::Flags:
         return flagsText(bytes, size);
@@ -130,7 +130,7 @@ bool sameAsBefore(const Output& out, size_t offset, size_t size) {
            std::memcmp(out.record + offset, out.before + offset, size) == 0;
 }
 
-void addEntries(Output& out, const ConfigField& field, size_t offset, const std::string& name) {
+void addEntries(Output& out, const RecordField& field, size_t offset, const std::string& name) {
     const size_t entrySize = field.entry->size;
     const size_t count = field.size / entrySize;
     if (count == 1) {
@@ -154,8 +154,8 @@ void addEntries(Output& out, const ConfigField& field, size_t offset, const std:
     }
 }
 
-void addArray(Output& out, const ConfigField& field, size_t offset, const std::string& name) {
-    const size_t width = kindWidth(field.kind);
+void addArray(Output& out, const RecordField& field, size_t offset, const std::string& name) {
+    const size_t width = field.valueWidth;
     const size_t count = field.size / width;
     const size_t perLine = field.group != 0 ? field.group : kValuesPerLine;
     if (field.group == 0 && count <= kValuesPerLine) {
@@ -170,7 +170,7 @@ void addArray(Output& out, const ConfigField& field, size_t offset, const std::s
     }
 }
 
-void addField(Output& out, const ConfigField& field, size_t base, const std::string& prefix) {
+void addField(Output& out, const RecordField& field, size_t base, const std::string& prefix) {
     const size_t offset = base + field.offset;
     const std::string name = prefix + field.name;
     switch (field.kind) {
@@ -180,12 +180,12 @@ void addField(Output& out, const ConfigField& field, size_t base, const std::str
         addEntries(out, field, offset, name);
         return;
     case FieldKind::Text:
-    case FieldKind::Bytes:
+    case FieldKind::Block:
     case FieldKind::Flags:
         addLine(out, name, field.kind, offset, field.size, 1);
         return;
     default:
-        if (field.size == kindWidth(field.kind)) {
+        if (field.size == field.valueWidth) {
             addLine(out, name, field.kind, offset, field.size, 1);
         } else {
             addArray(out, field, offset, name);
@@ -207,11 +207,11 @@ std::string recordText(const RecordLayout& layout, const uint8_t* record, const 
     return out.text;
 }
 
-std::string fieldValueText(const ConfigField& field, const uint8_t* bytes) {
+std::string fieldValueText(const RecordField& field, const uint8_t* bytes) {
     if (field.kind == FieldKind::Entries || field.kind == FieldKind::Reserved) {
         return "";
     }
-    return valueText(field.kind, bytes, field.size, field.size / kindWidth(field.kind));
+    return valueText(field.kind, bytes, field.size, field.size / field.valueWidth);
 }
 
 std::string hexBlockText(const uint8_t* bytes, size_t size) {

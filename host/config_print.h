@@ -15,7 +15,7 @@ std::string recordText(const RecordLayout& layout, const uint8_t* record,
                        const uint8_t* before = nullptr);
 
 // One field's value as recordText shows it, from the field's own bytes (field.size of them).
-std::string fieldValueText(const ConfigField& field, const uint8_t* bytes);
+std::string fieldValueText(const RecordField& field, const uint8_t* bytes);
 
 // A block of `size` bytes in hexadecimal, 16 to a line, each line led by its offset.
 std::string hexBlockText(const uint8_t* bytes, size_t size);

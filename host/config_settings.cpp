@@ -9,7 +9,7 @@ namespace {
 
 // A field found by a setting's name, with the indices written after it.
 struct NamedField {
-    const ConfigField* field = nullptr;
+    const RecordField* field = nullptr;
     size_t offset = 0; // of the field in the record
     std::vector<size_t> indices;
 };
@@ -33,7 +33,7 @@ bool findField(const RecordLayout& layout, size_t base, const std::string& path,
                std::string* error);
 
 // The rest of a path after an entries field: "[k].sub" (or ".sub" for a single entry).
-bool findInEntry(const ConfigField& field, size_t offset, const std::string& path, size_t at,
+bool findInEntry(const RecordField& field, size_t offset, const std::string& path, size_t at,
                  const std::vector<size_t>& indices, NamedField* found, std::string* error) {
     const size_t count = field.size / field.entry->size;
     const bool single = count == 1 && indices.empty();
@@ -62,7 +62,7 @@ bool findField(const RecordLayout& layout, size_t base, const std::string& path,
         ++at;
     }
     const std::string name = path.substr(0, at);
-    const ConfigField* field = fieldNamed(layout, name);
+    const RecordField* field = fieldNamed(layout, name);
     if (field == nullptr) {
         *error = std::string(layout.name) + " has no field " + name;
         return false;
@@ -87,15 +87,15 @@ bool findField(const RecordLayout& layout, size_t base, const std::string& path,
 
 // The one value a set of indices names in an array or block: its place and width.
 bool elementOf(const NamedField& named, SettingTarget* element, std::string* error) {
-    const ConfigField& field = *named.field;
-    const size_t width = kindWidth(field.kind);
+    const RecordField& field = *named.field;
+    const size_t width = field.valueWidth;
     const size_t count = field.size / width;
     const bool indexable = count > 1 && field.kind != FieldKind::Text;
     const size_t wanted = !indexable ? 0 : field.group != 0 ? 2 : 1;
     const std::vector<size_t>& indices = named.indices;
     // A two-dimensional array also takes one flat index.
     if (indices.size() != wanted && !(field.group != 0 && indices.size() == 1) &&
-        !(field.kind == FieldKind::Bytes && indices.empty())) {
+        !(field.kind == FieldKind::Block && indices.empty())) {
         *error = indexable ? std::string(field.name) + " is an array of " + std::to_string(count) +
                                  ": give an index, as in " + field.name + "[0]"
                            : std::string(field.name) + " takes no index";
@@ -191,7 +191,7 @@ bool applySetting(const RecordLayout& layout, const std::string& setting, uint8_
         const FieldKind kind = named.field->kind;
         if (kind == FieldKind::Text) {
             applied = putText(value, where, record, &reason);
-        } else if (kind == FieldKind::Bytes && where.size == named.field->size) {
+        } else if (kind == FieldKind::Block && where.size == named.field->size) {
             applied = putBlock(value, where, record, &reason);
         } else {
             applied = putNumber(value, where, record, &reason);

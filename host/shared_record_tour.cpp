@@ -53,7 +53,7 @@ int addNetworkRows(TablePrinter& table, const std::vector<uint8_t>& network,
                    const std::vector<uint8_t>& library, const RecordLayout& layout) {
     int lost = 0;
     for (const LibraryPlace& place : kNetworkPlaces) {
-        const ConfigField& field = *fieldNamed(layout, place.field);
+        const RecordField& field = *fieldNamed(layout, place.field);
         const uint8_t* read = network.data() + field.offset;
         const uint8_t* received = library.data() + place.libraryOffset;
         const bool kept = std::memcmp(read, received, field.size) == 0;
@@ -67,7 +67,7 @@ int addNetworkRows(TablePrinter& table, const std::vector<uint8_t>& network,
 void addPppoeRows(TablePrinter& table, const std::vector<uint8_t>& library,
                   const RecordLayout& layout) {
     for (const LibraryPlace& place : kPppoePlaces) {
-        const ConfigField& field = *fieldNamed(layout, place.field);
+        const RecordField& field = *fieldNamed(layout, place.field);
         table.addRow({std::to_string(place.libraryOffset), place.field, "",
                       fieldValueText(field, library.data() + place.libraryOffset), "PPPoE"});
     }

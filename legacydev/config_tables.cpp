@@ -1,6 +1,6 @@
 #include "legacydev/config_tables.h"
 
-#include "contract/config_records.h"
+#include "contract/host_fields.h"
 
 namespace {
 
@@ -12,176 +12,164 @@ constexpr MoveKind Level = MoveKind::Level;
 constexpr MoveKind ReversedLevel = MoveKind::ReversedLevel;
 constexpr MoveKind ZeroToTwo = MoveKind::ZeroToTwo;
 
-// {host offset, host width, library offset, library width, kind}, in library order. A narrower
-// library field takes the low bits; reading widens it with zeros.
+// {host field, library offset, library width, kind}, in library order. A narrower library field
+// takes the low bits; reading widens it with zeros.
 
 // Library 0x1001.
+using Time = HostFields<QUORVIN_KVR_NET_DATE_TIME>;
 constexpr FieldMove kDateTime[] = {
-    {0, 4, 0, 2, V},  // dwYear, low 16 bits
-    {4, 4, 2, 1, V},  // dwMonth
-    {8, 4, 3, 1, V},  // dwDay
-    {12, 4, 4, 1, V}, // dwHour
-    {16, 4, 5, 1, V}, // dwMinute
-    {20, 4, 6, 1, V}, // dwSecond
-    {24, 4, 7, 1, V}, // dwExtra
+    moveTo(Time::dwYear, 0, 2, V), // low 16 bits
+    moveTo(Time::dwMonth, 2, 1, V),  moveTo(Time::dwDay, 3, 1, V),
+    moveTo(Time::dwHour, 4, 1, V),   moveTo(Time::dwMinute, 5, 1, V),
+    moveTo(Time::dwSecond, 6, 1, V), moveTo(Time::dwExtra, 7, 1, V),
 };
 
 // Library 0x1003 (host 0x1002) and 0x100E (host 0x1003); byte 7 stays zero.
+using Cfg1002 = HostFields<QUORVIN_KVR_NET_CFG_1002>;
 constexpr FieldMove kLevel[] = {
-    {10, 1, 0, 1, V},    // byCfg10
-    {0, 1, 1, 1, V},     // byCfg0
-    {3, 1, 2, 1, V},     // byCfg3
-    {2, 1, 3, 1, Level}, // byCfg2
-    {11, 1, 4, 1, V},    // byCfg11
-    {1, 1, 5, 1, V},     // byCfg1
-    {12, 1, 6, 1, V},    // byCfg12
+    moveTo(Cfg1002::byCfg10, 0, 1, V), moveTo(Cfg1002::byCfg0, 1, 1, V),
+    moveTo(Cfg1002::byCfg3, 2, 1, V),  moveTo(Cfg1002::byCfg2, 3, 1, Level),
+    moveTo(Cfg1002::byCfg11, 4, 1, V), moveTo(Cfg1002::byCfg1, 5, 1, V),
+    moveTo(Cfg1002::byCfg12, 6, 1, V),
 };
 
 constexpr FieldMove kReversedLevel[] = {
-    {10, 1, 0, 1, V},            // byCfg10
-    {0, 1, 1, 1, V},             // byCfg0
-    {3, 1, 2, 1, V},             // byCfg3
-    {2, 1, 3, 1, ReversedLevel}, // byCfg2
-    {11, 1, 4, 1, V},            // byCfg11
-    {1, 1, 5, 1, V},             // byCfg1
-    {12, 1, 6, 1, V},            // byCfg12
+    moveTo(Cfg1002::byCfg10, 0, 1, V), moveTo(Cfg1002::byCfg0, 1, 1, V),
+    moveTo(Cfg1002::byCfg3, 2, 1, V),  moveTo(Cfg1002::byCfg2, 3, 1, ReversedLevel),
+    moveTo(Cfg1002::byCfg11, 4, 1, V), moveTo(Cfg1002::byCfg1, 5, 1, V),
+    moveTo(Cfg1002::byCfg12, 6, 1, V),
 };
 
 // Library 0x1004.
 constexpr MoveList<11> config1004Moves() {
     MoveList<11> moves;
-    moves.addValues(11, 4, 8, 0); // dwCfg8: eleven values
+    moves.addValues(HostFields<QUORVIN_KVR_NET_CFG_1004>::dwCfg8, 0); // eleven values
     return moves;
 }
 constexpr MoveList<11> k1004 = config1004Moves();
 
 // Library 0x1005.
+using Cfg1005 = HostFields<QUORVIN_KVR_NET_CFG_1005>;
 constexpr FieldMove k1005[] = {
-    {0, 2, 0, 2, V}, // wCfg0
-    {2, 2, 2, 2, V}, // wCfg2
+    inPlace(Cfg1005::wCfg0, V),
+    inPlace(Cfg1005::wCfg2, V),
 };
 
 // Library 0x1006.
+using Cfg1006 = HostFields<QUORVIN_KVR_NET_CFG_1006>;
 constexpr FieldMove k1006[] = {
-    {0, 4, 0, 4, V},     // dwCfg0
-    {4, 224, 4, 224, B}, // byCfg4
+    inPlace(Cfg1006::dwCfg0, V),
+    inPlace(Cfg1006::byCfg4, B),
 };
 
 // Library 0x1007; bytes 7, 10 and 11 stay zero.
+using Cfg1007 = HostFields<QUORVIN_KVR_NET_CFG_1007>;
 constexpr FieldMove k1007[] = {
-    {0, 1, 0, 2, V},  // byCfg0, widened to 16 bits
-    {1, 1, 2, 1, V},  // byCfg1
-    {2, 1, 3, 1, V},  // byCfg2
-    {3, 1, 4, 1, V},  // byCfg3
-    {4, 1, 5, 1, V},  // byCfg4
-    {5, 1, 6, 1, V},  // byCfg5
-    {8, 2, 8, 1, V},  // wCfg8, low 8 bits
-    {10, 2, 9, 1, V}, // wCfg10, low 8 bits
+    moveTo(Cfg1007::byCfg0, 0, 2, V), // widened to 16 bits
+    moveTo(Cfg1007::byCfg1, 2, 1, V), moveTo(Cfg1007::byCfg2, 3, 1, V),
+    moveTo(Cfg1007::byCfg3, 4, 1, V), moveTo(Cfg1007::byCfg4, 5, 1, V),
+    moveTo(Cfg1007::byCfg5, 6, 1, V), moveTo(Cfg1007::wCfg8, 8, 1, V), // low 8 bits
+    moveTo(Cfg1007::wCfg10, 9, 1, V),                                  // low 8 bits
 };
 
-// Library 0x1008, shared with 0x1009: the network fields. dwCfg78 comes from an unaligned host
-// offset.
+// Library 0x1008, shared with 0x1009: the network fields.
+using Network = HostFields<QUORVIN_KVR_NET_NETWORK_CONFIG>;
 constexpr FieldMove kNetwork[] = {
-    {0, 4, 0, 4, V},     // dwCfg0
-    {4, 4, 4, 4, V},     // dwCfg4
-    {8, 16, 8, 16, T},   // szCfg8
-    {24, 16, 24, 16, T}, // szCfg24
-    {40, 16, 40, 16, T}, // szCfg40
-    {56, 16, 56, 16, T}, // szCfg56
-    {72, 2, 72, 2, V},   // wCfg72
-    {74, 2, 74, 2, V},   // wCfg74
-    {76, 2, 98, 2, V},   // wCfg76
-    {78, 4, 316, 4, V},  // dwCfg78
-    {82, 2, 320, 2, V},  // wCfg82
+    inPlace(Network::dwCfg0, V),        inPlace(Network::dwCfg4, V),
+    inPlace(Network::szCfg8, T),        inPlace(Network::szCfg24, T),
+    inPlace(Network::szCfg40, T),       inPlace(Network::szCfg56, T),
+    inPlace(Network::wCfg72, V),        inPlace(Network::wCfg74, V),
+    moveTo(Network::wCfg76, 98, 2, V),  moveTo(Network::dwCfg78, 316, 4, V),
+    moveTo(Network::wCfg82, 320, 2, V),
 };
 
 // Library 0x1008, shared with 0x1008 above: the PPPoE fields. dwCfg84 has no place here.
+using Pppoe = HostFields<QUORVIN_KVR_NET_PPPOE_CONFIG>;
 constexpr FieldMove kPppoe[] = {
-    {80, 4, 100, 4, V},   // dwCfg80
-    {0, 32, 104, 32, T},  // szCfg0
-    {32, 32, 136, 32, T}, // szCfg32
-    {64, 16, 168, 16, T}, // szCfg64
+    moveTo(Pppoe::dwCfg80, 100, 4, V),
+    moveTo(Pppoe::szCfg0, 104, 32, T),
+    moveTo(Pppoe::szCfg32, 136, 32, T),
+    moveTo(Pppoe::szCfg64, 168, 16, T),
 };
 
 // Library 0x1009 (host 0x100C); bytes 2 and 3 stay zero.
+using Cfg100C = HostFields<QUORVIN_KVR_NET_CFG_100C>;
 constexpr FieldMove k100C[] = {
-    {0, 1, 0, 1, V},       // byCfg0
-    {2, 2, 1, 1, V},       // wCfg2, low 8 bits
-    {68, 4, 4, 4, V},      // dwCfg68
-    {4, 32, 8, 4, Mask},   // byCfg4
-    {36, 32, 12, 4, Mask}, // byCfg36
-    {72, 112, 16, 112, B}, // byCfg72
+    moveTo(Cfg100C::byCfg0, 0, 1, V),      moveTo(Cfg100C::wCfg2, 1, 1, V), // low 8 bits
+    moveTo(Cfg100C::dwCfg68, 4, 4, V),     moveTo(Cfg100C::byCfg4, 8, 4, Mask),
+    moveTo(Cfg100C::byCfg36, 12, 4, Mask), moveTo(Cfg100C::byCfg72, 16, 112, B),
 };
 
 // Library 0x100B (host 0x100D); bytes 1 to 3 stay zero.
+using Cfg100D = HostFields<QUORVIN_KVR_NET_CFG_100D>;
 constexpr FieldMove k100D[] = {
-    {32, 1, 0, 1, V},      // byCfg32
-    {36, 4, 4, 4, V},      // dwCfg36
-    {44, 32, 8, 4, Mask},  // byCfg44
-    {0, 32, 12, 4, Mask},  // byCfg0
-    {76, 112, 16, 112, B}, // byCfg76
+    moveTo(Cfg100D::byCfg32, 0, 1, V),    moveTo(Cfg100D::dwCfg36, 4, 4, V),
+    moveTo(Cfg100D::byCfg44, 8, 4, Mask), moveTo(Cfg100D::byCfg0, 12, 4, Mask),
+    moveTo(Cfg100D::byCfg76, 16, 112, B),
 };
 
-// QUORVIN_KVR_NET_CFG_100E_ENTRY: the four values old devices keep; byEntry16 stays behind.
+// The four values of each entry old devices keep; byEntry16 stays behind.
+using Entry100E = HostFields<QUORVIN_KVR_NET_CFG_100E_ENTRY>;
 constexpr FieldMove k100EEntry[] = {
-    {0, 4, 0, 4, V},   // dwEntry0
-    {4, 4, 4, 4, V},   // dwEntry4
-    {8, 4, 8, 4, V},   // dwEntry8
-    {12, 4, 12, 4, V}, // dwEntry12
+    inPlace(Entry100E::dwEntry0, V),
+    inPlace(Entry100E::dwEntry4, V),
+    inPlace(Entry100E::dwEntry8, V),
+    inPlace(Entry100E::dwEntry12, V),
 };
 
 // Library 0x100A (host 0x100E); bytes 1 to 3 stay zero.
+using Cfg100E = HostFields<QUORVIN_KVR_NET_CFG_100E>;
 constexpr MoveList<136> config100EMoves() {
     MoveList<136> moves;
-    moves.add({836, 1, 0, 1, V});                                 // byCfg836
-    moves.add({840, 4, 4, 4, V});                                 // dwCfg840
-    moves.add({2, 32, 8, 4, Mask});                               // byCfg2
-    moves.add({34, 32, 12, 4, Mask});                             // byCfg34
-    moves.add({0, 2, 16, 4, V});                                  // wCfg0, widened to 32 bits
-    moves.add({66, 1, 20, 2, V});                                 // byCfg66, widened to 16 bits
-    moves.add({67, 1, 22, 2, V});                                 // byCfg67, widened to 16 bits
-    moves.addEntries(moveListOf(k100EEntry), 32, 68, 24, 24, 16); // struCfgEntry68
-    moves.add({844, 112, 536, 112, B});                           // byCfg844
+    moves.add(moveTo(Cfg100E::byCfg836, 0, 1, V));
+    moves.add(moveTo(Cfg100E::dwCfg840, 4, 4, V));
+    moves.add(moveTo(Cfg100E::byCfg2, 8, 4, Mask));
+    moves.add(moveTo(Cfg100E::byCfg34, 12, 4, Mask));
+    moves.add(moveTo(Cfg100E::wCfg0, 16, 4, V));   // widened to 32 bits
+    moves.add(moveTo(Cfg100E::byCfg66, 20, 2, V)); // widened to 16 bits
+    moves.add(moveTo(Cfg100E::byCfg67, 22, 2, V)); // widened to 16 bits
+    moves.addEntries(moveListOf(k100EEntry), Cfg100E::struCfgEntry68, 24, 16);
+    moves.add(moveTo(Cfg100E::byCfg844, 536, 112, B));
     return moves;
 }
 constexpr MoveList<136> k100E = config100EMoves();
 
 // Library 0x1002, shared by 0x1012 and 0x1013: bytes 3, 6 and 7 are the library's own and
 // travel through the cache.
+using Cfg1012 = HostFields<QUORVIN_KVR_NET_CFG_1012>;
 constexpr FieldMove k1012[] = {
-    {0, 1, 4, 1, V}, // byCfg0
-    {4, 4, 5, 1, V}, // dwCfg4, low 8 bits
+    moveTo(Cfg1012::byCfg0, 4, 1, V), moveTo(Cfg1012::dwCfg4, 5, 1, V), // low 8 bits
 };
 
 // Out of 0..2, byte 0 keeps what the cache holds, and a read leaves byCfg0 as it was.
+using Cfg1013 = HostFields<QUORVIN_KVR_NET_CFG_1013>;
 constexpr FieldMove k1013[] = {
-    {0, 1, 0, 1, ZeroToTwo}, // byCfg0
-    {1, 1, 1, 1, V},         // byCfg1
-    {2, 1, 2, 1, V},         // byCfg2
+    inPlace(Cfg1013::byCfg0, ZeroToTwo),
+    inPlace(Cfg1013::byCfg1, V),
+    inPlace(Cfg1013::byCfg2, V),
 };
 
 // Library 0x100D, for 0x1015 and 0x1016 alike.
 constexpr MoveList<4> config1015Moves() {
     MoveList<4> moves;
-    moves.addValues(4, 4, 0, 0); // dwCfg0: the first four values
+    moves.addValues(HostFields<QUORVIN_KVR_NET_CFG_1015>::dwCfg0.first(4), 0); // the first four
     return moves;
 }
 constexpr MoveList<4> k1015 = config1015Moves();
 
-// QUORVIN_KVR_NET_CFG_101A_ENTRY in a 12-byte library entry.
+// Each host entry in a 12-byte library entry.
+using Entry101A = HostFields<QUORVIN_KVR_NET_CFG_101A_ENTRY>;
 constexpr FieldMove k101AEntry[] = {
-    {0, 1, 0, 1, V}, // byEntry0
-    {1, 1, 1, 1, V}, // byEntry1
-    {2, 1, 2, 1, V}, // byEntry2
-    {3, 1, 3, 1, V}, // byEntry3
-    {4, 4, 4, 4, V}, // dwEntry4
-    {8, 4, 8, 4, V}, // dwEntry8
+    inPlace(Entry101A::byEntry0, V), inPlace(Entry101A::byEntry1, V),
+    inPlace(Entry101A::byEntry2, V), inPlace(Entry101A::byEntry3, V),
+    inPlace(Entry101A::dwEntry4, V), inPlace(Entry101A::dwEntry8, V),
 };
 
 // Library 0x100F (host 0x101A): host entries 8 to 15 take no part.
 constexpr MoveList<48> config101AMoves() {
     MoveList<48> moves;
-    moves.addEntries(moveListOf(k101AEntry), 8, 0, 16, 0, 12); // struCfgEntry0
+    moves.addEntries(moveListOf(k101AEntry),
+                     HostFields<QUORVIN_KVR_NET_CFG_101A>::struCfgEntry0.first(8), 0, 12);
     return moves;
 }
 constexpr MoveList<48> k101A = config101AMoves();
@@ -190,30 +178,30 @@ constexpr MoveList<48> k101A = config101AMoves();
 constexpr MoveList<1> kPassThrough = {};
 
 constexpr ConfigAccess WriteRead = ConfigAccess::WriteRead;
-constexpr ConfigStart Zeros = ConfigStart::Zeros;
 constexpr ConfigStart Cache = ConfigStart::Cache;
 constexpr ConfigStart HostBuffer = ConfigStart::HostBuffer;
 
-// Host code, library code, access, start, moves ("name", host record, library size).
+// ("name", host code, library code, library size[, access, start]); the host record's extent is
+// the catalogue's.
 constexpr ConfigCommand kCommands[] = {
-    {0x1001, 0x1001, WriteRead, Zeros, makeMoveTable<kDateTime>("legacydev 0x1001", 28, 8)},
-    {0x1002, 0x1003, WriteRead, Zeros, makeMoveTable<kLevel>("legacydev 0x1002", 13, 8)},
-    {0x1003, 0x100E, WriteRead, Zeros, makeMoveTable<kReversedLevel>("legacydev 0x1003", 13, 8)},
-    {0x1004, 0x1004, WriteRead, Zeros, makeMoveTable<k1004>("legacydev 0x1004", 52, 44)},
-    {0x1005, 0x1005, WriteRead, Zeros, makeMoveTable<k1005>("legacydev 0x1005", 6, 4)},
-    {0x1006, 0x1006, WriteRead, Zeros, makeMoveTable<k1006>("legacydev 0x1006", 396, 228)},
-    {0x1007, 0x1007, WriteRead, Zeros, makeMoveTable<k1007>("legacydev 0x1007", 12, 12)},
-    {0x1008, 0x1008, WriteRead, Cache, makeMoveTable<kNetwork>("legacydev 0x1008", 84, 324)},
-    {0x1009, 0x1008, WriteRead, Cache, makeMoveTable<kPppoe>("legacydev 0x1009", 88, 324)},
-    {0x100C, 0x1009, WriteRead, Zeros, makeMoveTable<k100C>("legacydev 0x100C", 236, 128)},
-    {0x100D, 0x100B, WriteRead, Zeros, makeMoveTable<k100D>("legacydev 0x100D", 196, 128)},
-    {0x100E, 0x100A, WriteRead, Zeros, makeMoveTable<k100E>("legacydev 0x100E", 1004, 648)},
-    {0x1012, 0x1002, WriteRead, Cache, makeMoveTable<k1012>("legacydev 0x1012", 8, 8)},
-    {0x1013, 0x1002, WriteRead, Cache, makeMoveTable<k1013>("legacydev 0x1013", 4, 8)},
-    {0x1015, 0x100D, WriteRead, Zeros, makeMoveTable<k1015>("legacydev 0x1015", 32, 16)},
-    {0x1016, 0x100D, WriteRead, Zeros, makeMoveTable<k1015>("legacydev 0x1016", 32, 16)},
-    {0x101A, 0x100F, WriteRead, Zeros, makeMoveTable<k101A>("legacydev 0x101A", 256, 96)},
-    {0x101B, 0x100C, WriteRead, HostBuffer, makeMoveTable<kPassThrough>("legacydev 0x101B", 0, 0)},
+    commandRow<kDateTime>("legacydev 0x1001", 0x1001, 0x1001, 8),
+    commandRow<kLevel>("legacydev 0x1002", 0x1002, 0x1003, 8),
+    commandRow<kReversedLevel>("legacydev 0x1003", 0x1003, 0x100E, 8),
+    commandRow<k1004>("legacydev 0x1004", 0x1004, 0x1004, 44),
+    commandRow<k1005>("legacydev 0x1005", 0x1005, 0x1005, 4),
+    commandRow<k1006>("legacydev 0x1006", 0x1006, 0x1006, 228),
+    commandRow<k1007>("legacydev 0x1007", 0x1007, 0x1007, 12),
+    commandRow<kNetwork>("legacydev 0x1008", 0x1008, 0x1008, 324, WriteRead, Cache),
+    commandRow<kPppoe>("legacydev 0x1009", 0x1009, 0x1008, 324, WriteRead, Cache),
+    commandRow<k100C>("legacydev 0x100C", 0x100C, 0x1009, 128),
+    commandRow<k100D>("legacydev 0x100D", 0x100D, 0x100B, 128),
+    commandRow<k100E>("legacydev 0x100E", 0x100E, 0x100A, 648),
+    commandRow<k1012>("legacydev 0x1012", 0x1012, 0x1002, 8, WriteRead, Cache),
+    commandRow<k1013>("legacydev 0x1013", 0x1013, 0x1002, 8, WriteRead, Cache),
+    commandRow<k1015>("legacydev 0x1015", 0x1015, 0x100D, 16),
+    commandRow<k1015>("legacydev 0x1016", 0x1016, 0x100D, 16),
+    commandRow<k101A>("legacydev 0x101A", 0x101A, 0x100F, 96),
+    commandRow<kPassThrough>("legacydev 0x101B", 0x101B, 0x100C, 0, WriteRead, HostBuffer),
 };
 
 } // namespace

@@ -1,7 +1,7 @@
-// The field tables of kvrhost against the record headers. The rows take each member's offset
-// and size from the header, so what can still go wrong is a kind that does not fit the
-// member, a member left out, a table in the wrong order, or an extent that is not the
-// command's.
+// The field tables of kvrhost against the record rows. The tables take each member's offset,
+// size and element width from the declared record, so what can still go wrong is a kind that
+// does not fit the member, a member left out, a table in the wrong order, or an extent that does
+// not fit the command's record.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,43 +17,46 @@ bool startsWith(const char* name, const char* prefix) {
 }
 
 // The header's type prefix of a member name says which kinds it may have.
-bool kindFitsName(const ConfigField& field) {
+bool kindFitsName(const RecordField& field) {
     const char* name = field.name;
     switch (field.kind) {
-    case FieldKind::U8:
+    case FieldKind::Value:
+        return field.valueWidth == 1   ? startsWith(name, "by")
+               : field.valueWidth == 2 ? startsWith(name, "w")
+                                       : field.valueWidth == 4 && startsWith(name, "dw");
     case FieldKind::Flags:
-    case FieldKind::Bytes:
+    case FieldKind::Block:
     case FieldKind::Reserved:
-        return startsWith(name, "by");
-    case FieldKind::U16:
-        return startsWith(name, "w");
-    case FieldKind::U32:
-        return startsWith(name, "dw");
+        return startsWith(name, "by") && field.valueWidth == 1;
     case FieldKind::Text:
-        return startsWith(name, "sz");
+        return startsWith(name, "sz") && field.valueWidth == 1;
     case FieldKind::Entries:
         return startsWith(name, "stru");
     }
     return false;
 }
 
-// The fields cover [0, end) one after another, with no gap and no overlap; entries likewise.
-void expectTiles(const RecordLayout& layout, size_t end) {
+// The fields cover [0, end) one after another, with no gap and no overlap, and those past
+// `extent` are reserved; entries likewise.
+void expectTiles(const RecordLayout& layout, size_t end, size_t extent) {
     SCOPED_TRACE(layout.name);
     size_t next = 0;
     for (size_t i = 0; i < layout.fieldCount; ++i) {
-        const ConfigField& field = layout.fields[i];
+        const RecordField& field = layout.fields[i];
         SCOPED_TRACE(field.name);
         EXPECT_EQ(field.offset, next) << "a gap or an overlap before the field";
         EXPECT_TRUE(kindFitsName(field));
-        EXPECT_EQ(field.size % kindWidth(field.kind), 0u);
+        EXPECT_EQ(field.size % field.valueWidth, 0u);
         if (field.group != 0) {
-            EXPECT_EQ(field.size / kindWidth(field.kind) % field.group, 0u);
+            EXPECT_EQ(field.size / field.valueWidth % field.group, 0u);
+        }
+        if (field.offset + field.size > extent) {
+            EXPECT_EQ(field.kind, FieldKind::Reserved) << "a field past the extent";
         }
         if (field.kind == FieldKind::Entries) {
             ASSERT_NE(field.entry, nullptr);
-            EXPECT_EQ(field.size % field.entry->size, 0u);
-            expectTiles(*field.entry, field.entry->size);
+            EXPECT_EQ(field.valueWidth, field.entry->size);
+            expectTiles(*field.entry, field.entry->size, field.entry->size);
         } else {
             EXPECT_EQ(field.entry, nullptr);
         }
@@ -62,7 +65,7 @@ void expectTiles(const RecordLayout& layout, size_t end) {
     EXPECT_EQ(next, end) << "the fields do not reach the end";
 }
 
-TEST(ConfigFieldTables, EveryRecordIsCoveredUpToItsExtentInOrder) {
+TEST(ConfigFieldTables, EveryRecordIsCoveredInOrderAndReservedPastItsExtent) {
     size_t count = 0;
     const ConfigCommandLayout* commands = configCommands(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -73,7 +76,7 @@ TEST(ConfigFieldTables, EveryRecordIsCoveredUpToItsExtentInOrder) {
             continue;
         }
         EXPECT_LE(command.extent, command.layout->size);
-        expectTiles(*command.layout, command.extent);
+        expectTiles(*command.layout, command.layout->size, command.extent);
     }
 }
 
