@@ -1,5 +1,7 @@
 #include "host/child_process.h"
 
+#include <cstdio>
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -52,6 +54,16 @@ std::string commandLine(const std::string& program, const std::vector<std::strin
 } // namespace
 
 #if defined(_WIN32)
+std::string exitText(int status) {
+    const unsigned long code = static_cast<unsigned long>(status);
+    if (code >= 0xC0000000ul) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "exception 0x%08lX", code);
+        return text;
+    }
+    return "status " + std::to_string(status);
+}
+
 int runChild(const std::string& program, const std::vector<std::string>& arguments,
              const std::function<void(const std::string&)>& line) {
     SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
@@ -98,6 +110,11 @@ std::string programPath() {
     return length > 0 && length < sizeof(path) ? std::string(path, length) : std::string();
 }
 #else
+std::string exitText(int status) {
+    return status > 128 ? "signal " + std::to_string(status - 128)
+                        : "status " + std::to_string(status);
+}
+
 int runChild(const std::string& program, const std::vector<std::string>& arguments,
              const std::function<void(const std::string&)>& line) {
     int ends[2];

@@ -11,5 +11,8 @@
 int runChild(const std::string& program, const std::vector<std::string>& arguments,
              const std::function<void(const std::string&)>& line);
 
+// "status 1", "signal 11" or "exception 0xC0000005": how a child ended, as runChild gave it.
+std::string exitText(int status);
+
 // The path of the running program.
 std::string programPath();

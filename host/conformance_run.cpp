@@ -60,7 +60,7 @@ ProbeResult crashOf(const ProbeResult& check, int status) {
     crash.verdict = Verdict::Crash;
     crash.answer = "ended the process";
     crash.expected = "returns";
-    crash.detail = "the check's process ended with status " + std::to_string(status);
+    crash.detail = "the check's process ended with " + exitText(status);
     return crash;
 }
 
@@ -93,9 +93,8 @@ ConformanceReport checkConformance(const std::string& program, const std::string
             break;
         }
         if (!run.inCheck) {
-            report.results.push_back(stopped("end", "the checks' process ended with status " +
-                                                        std::to_string(status) +
-                                                        " outside any check"));
+            report.results.push_back(stopped("end", "the checks' process ended with " +
+                                                        exitText(status) + " outside any check"));
             break;
         }
         report.results.push_back(crashOf(run.current, status));
