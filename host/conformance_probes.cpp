@@ -13,12 +13,17 @@
 
 namespace {
 
+#if defined(_WIN32)
+LONG WINAPI endWithTheException(EXCEPTION_POINTERS*) {
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+#endif
+
 // A crash ends the process at once: no error box, no debugger waiting for a user.
 void endProcessOnCrash() {
 #if defined(_WIN32)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-    SetUnhandledExceptionFilter(
-        [](EXCEPTION_POINTERS*) -> LONG { return EXCEPTION_EXECUTE_HANDLER; });
+    SetUnhandledExceptionFilter(endWithTheException);
 #endif
 }
 
