@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
 
     CLI::App app("kvrhost: loads device plug-ins by name or path and drives them", "kvrhost");
     app.set_version_flag("--version", "kvrhost " KVRHOST_VERSION);
+    // Options are GNU-style everywhere: on Windows too, a path may start with '/' (Wine's do).
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     CLI::App* demo = app.add_subcommand("demo", "tour the plug-ins against simulated devices");
