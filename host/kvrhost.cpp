@@ -1,68 +1,70 @@
 // kvrhost: a command-line host that loads device plug-ins by path and drives them.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "contract/device_plugin.h"
 #include "host/cloud_tour.h"
 #include "host/config_command.h"
+#include "host/conformance_command.h"
 #include "host/demo_settings.h"
 #include "host/freshdev_tour.h"
 #include "host/legacydev_tour.h"
+#include "host/plugin_argument.h"
 #include "host/plugin_loader.h"
 #include "kvr_version.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: kvrhost demo [--plugins DIR] [--settings FILE]\n"
-    "       kvrhost info PLUGIN\n"
-    "       kvrhost config get PLUGIN COMMAND [--channel N] [--plugins DIR] [--settings FILE]\n"
-    "                          [--length N]\n"
-    "       kvrhost config set PLUGIN COMMAND field=value... [--channel N] [--plugins DIR]\n"
-    "                          [--settings FILE]\n"
-    "       kvrhost --version\n"
-    "\n"
-    "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
-    "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
-    "         an event, a change of network settings, and what the device side saw; then skarn\n"
-    "         against the simulated cloud: login, the camera list, a live view, a camera's\n"
-    "         month calendar, account checks, an alarm and what the core saw. A missing\n"
-    "         plug-in or a failed step fails the demo. The accounts, one per recorder\n"
-    "         generation, the cloud's and a camera's, come from FILE (default: demo.ini beside\n"
-    "         kvrhost)\n"
-    "  info   loads one plug-in by path and prints its class and the sizes of its tables\n"
-    "  config logs in through PLUGIN (freshdev or legacydev) to its generation's recorder of\n"
-    "         FILE and reads one configuration COMMAND, a code (0x1008, 4104) or its name\n"
-    "         (KVR_NET_CFG_NETWORK), on channel N (default 0), printing it field by field;\n"
-    "         set reads it, applies the settings, writes it and reads it back, marking the\n"
-    "         changed fields with *. Settings: wCfg72=8080, dwCfg78=0x10001, szCfg8=10.0.0.5,\n"
-    "         byCfg4[3]=1, struCfgEntry4[2].wEntry0=5, a block as hex digits. A command\n"
-    "         without a record (0x101B) is read as N bytes (--length, default 64)\n";
+const char kPluginHelp[] =
+    "a plug-in by name (freshdev, legacydev, skarn: found in --plugins) or by path";
+
+const char kDemoHelp[] =
+    "Loads freshdev and legacydev and tours each against its simulated recorder, new generation "
+    "then old: login, PTZ, searches, an event, a change of network settings, and what the device "
+    "side saw; then skarn against the simulated cloud: login, the camera list, a live view, a "
+    "camera's month calendar, account checks, an alarm and what the core saw. A missing plug-in "
+    "or a failed step fails the demo. The accounts, one per recorder generation, the cloud's and "
+    "a camera's, come from the settings file.";
+
+const char kConfigGetHelp[] =
+    "Logs in through PLUGIN (freshdev or legacydev) to its generation's recorder of the settings "
+    "file and reads one configuration COMMAND, a code (0x1008, 4104) or its name "
+    "(KVR_NET_CFG_NETWORK), printing it field by field. A command without a record (0x101B) is "
+    "read as --length bytes.";
+
+const char kConfigSetHelp[] =
+    "Reads one configuration COMMAND through PLUGIN, applies each field=value, writes it and "
+    "reads it back, marking the changed fields with *. Settings: wCfg72=8080, dwCfg78=0x10001, "
+    "szCfg8=10.0.0.5, byCfg4[3]=1, struCfgEntry4[2].wEntry0=5, a block as hex digits.";
+
+const char kConformanceHelp[] =
+    "Loads any DevicePlugin library and checks it against the contract, operation by operation: "
+    "construction, deletion and the order in which it starts and stops its libraries; what "
+    "every operation answers on a fresh object; whether each forwarded operation reaches its "
+    "library unchanged (when the plug-in sits on this project's stand-in libraries); whether "
+    "a null host record is refused without a library call. Each check runs in a child process, "
+    "so a plug-in that crashes is reported, naming the operation. Exit status 0 when every "
+    "check passes, 1 otherwise.";
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-int runDemo(int argc, char** argv, const std::string& toolDirectory) {
-    std::string plugins = toolDirectory;
-    std::string settings = toolDirectory + "/demo.ini";
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--plugins") == 0 && i + 1 < argc) {
-            plugins = argv[++i];
-        } else if (std::strcmp(argv[i], "--settings") == 0 && i + 1 < argc) {
-            settings = argv[++i];
-        } else {
-            std::fprintf(stderr, "kvrhost: unknown demo option %s\n%s", argv[i], kUsage);
-            return 2;
-        }
-    }
+struct DemoArguments {
+    std::string pluginFolder;
+    std::string settingsFile;
+};
+
+int runDemo(const DemoArguments& arguments) {
     RecorderAccount newAccount;
     RecorderAccount oldAccount;
     RecorderAccount cloudAccount;
     CloudCameraSettings camera;
     std::string reason;
+    const std::string& settings = arguments.settingsFile;
     if (!readRecorderAccount(settings, "new-recorder", &newAccount, &reason) ||
         !readRecorderAccount(settings, "old-recorder", &oldAccount, &reason) ||
         !readCloudAccount(settings, &cloudAccount, &reason) ||
@@ -70,6 +72,7 @@ int runDemo(int argc, char** argv, const std::string& toolDirectory) {
         std::fprintf(stderr, "kvrhost: %s\n", reason.c_str());
         return 1;
     }
+    const std::string& plugins = arguments.pluginFolder;
     // Each generation is toured even when the other fails, so one run shows every fault.
     const bool fresh = tourFreshdev(plugins + "/" + pluginFileName("freshdev"), newAccount);
     std::printf("\n");
@@ -82,7 +85,7 @@ int runDemo(int argc, char** argv, const std::string& toolDirectory) {
 int runInfo(const std::string& path) {
     LoadedPlugin loaded(path);
     if (!loaded.ok()) {
-        std::fprintf(stderr, "kvrhost: %s\n", loaded.error().c_str());
+        std::fprintf(stderr, "kvrhost info: %s\n", loaded.error().c_str());
         return 1;
     }
     DevicePlugin& plugin = loaded.plugin();
@@ -96,27 +99,165 @@ int runInfo(const std::string& path) {
     return 0;
 }
 
+// Every argument a command line can give, filled by the parser.
+struct Arguments {
+    DemoArguments demo;
+    ConfigArguments config;
+    ConformanceArguments conformance;
+    std::string plugin;
+    unsigned long from = 0;
+};
+
+void addPluginFolder(CLI::App& command, std::string& folder) {
+    command.add_option("--plugins", folder, "the folder of plug-ins given by name")
+        ->type_name("DIR")
+        ->capture_default_str();
+}
+
+void addSettingsFile(CLI::App& command, std::string& file) {
+    command.add_option("--settings", file, "the recorder and cloud accounts")
+        ->type_name("FILE")
+        ->capture_default_str();
+}
+
+CLI::App* addConfigGet(CLI::App& config, ConfigArguments& arguments, const char* name,
+                       const char* help) {
+    CLI::App* command = config.add_subcommand(name, help);
+    command->add_option("PLUGIN", arguments.plugin, kPluginHelp)->required();
+    command->add_option("COMMAND", arguments.command, "a code (0x1008) or its constant")
+        ->required();
+    command->add_option("--channel", arguments.channel, "the channel")
+        ->type_name("N")
+        ->capture_default_str();
+    addPluginFolder(*command, arguments.pluginFolder);
+    addSettingsFile(*command, arguments.settingsFile);
+    return command;
+}
+
+// The command that the parser reached: "kvrhost config get".
+std::string commandPath(const CLI::App& app) {
+    std::string path = "kvrhost";
+    const CLI::App* command = &app;
+    while (!command->get_subcommands().empty()) {
+        command = command->get_subcommands().front();
+        path += " " + command->get_name();
+    }
+    return path;
+}
+
+// The innermost command that the parser reached.
+const CLI::App& reachedCommand(const CLI::App& app) {
+    const CLI::App* command = &app;
+    while (!command->get_subcommands().empty()) {
+        command = command->get_subcommands().front();
+    }
+    return *command;
+}
+
+// One line that names the command and what was wrong, and where the help is; status 2.
+int usageError(const CLI::App& app, const CLI::ParseError& error) {
+    const std::string path = commandPath(app);
+    const CLI::App& command = reachedCommand(app);
+    const std::vector<std::string> left = command.remaining();
+    const bool wantsCommand = !command.get_subcommands({}).empty();
+    if (wantsCommand && !left.empty() && left.front().rfind("-", 0) != 0) {
+        std::fprintf(stderr, "%s: unknown command '%s'\n", path.c_str(), left.front().c_str());
+    } else if (wantsCommand && left.empty()) {
+        std::fprintf(stderr, "%s: a command is needed\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
+    }
+    std::fprintf(stderr, "'%s --help' lists %s.\n", path.c_str(),
+                 wantsCommand ? "the commands" : "its arguments");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "demo") {
-        return runDemo(argc, argv, directoryOf(argv[0]));
+    const std::string toolDirectory = directoryOf(argv[0]);
+    Arguments arguments;
+    arguments.demo = {toolDirectory, toolDirectory + "/demo.ini"};
+    arguments.config.pluginFolder = toolDirectory;
+    arguments.config.settingsFile = toolDirectory + "/demo.ini";
+    arguments.conformance.pluginFolder = toolDirectory;
+    std::string infoFolder = toolDirectory;
+
+    CLI::App app("kvrhost: loads device plug-ins by name or path and drives them", "kvrhost");
+    app.set_version_flag("--version", "kvrhost " KVRPLUGINS_VERSION);
+    // Options are GNU-style everywhere: on Windows too, a path may start with '/' (Wine's do).
+    app.allow_windows_style_options(false);
+    app.require_subcommand(1);
+
+    CLI::App* demo = app.add_subcommand("demo", "tour the plug-ins against simulated devices");
+    demo->footer(kDemoHelp);
+    addPluginFolder(*demo, arguments.demo.pluginFolder);
+    addSettingsFile(*demo, arguments.demo.settingsFile);
+
+    CLI::App* info = app.add_subcommand("info", "print a plug-in's class and table sizes");
+    info->add_option("PLUGIN", arguments.plugin, kPluginHelp)->required();
+    addPluginFolder(*info, infoFolder);
+
+    CLI::App* config = app.add_subcommand("config", "read or change a recorder's settings");
+    config->require_subcommand(1);
+    CLI::App* list = config->add_subcommand("list", "the commands a plug-in supports");
+    list->add_option("PLUGIN", arguments.config.plugin, kPluginHelp)->required();
+    addPluginFolder(*list, arguments.config.pluginFolder);
+    CLI::App* get = addConfigGet(*config, arguments.config, "get", "read one command's record");
+    get->footer(kConfigGetHelp);
+    get->add_option("--length", arguments.config.length,
+                    "bytes of a command without a record (default 64)")
+        ->type_name("N");
+    CLI::App* set = addConfigGet(*config, arguments.config, "set", "change fields of a record");
+    set->footer(kConfigSetHelp);
+    set->add_option("SETTING", arguments.config.settings, "field=value, one or more")->required();
+
+    CLI::App* conformance =
+        app.add_subcommand("conformance", "check a plug-in against the contract");
+    conformance->footer(kConformanceHelp);
+    conformance->add_option("PLUGIN", arguments.conformance.plugin, kPluginHelp)->required();
+    addPluginFolder(*conformance, arguments.conformance.pluginFolder);
+    conformance
+        ->add_option("--json", arguments.conformance.jsonFile,
+                     "also write the report as JSON to FILE (- for standard output, "
+                     "instead of the table)")
+        ->type_name("FILE");
+
+    // kvrhost soak goes here, beside the other commands.
+
+    // The conformance checks' child process: not for users, so not listed.
+    CLI::App* probes = app.add_subcommand(kConformanceProbesCommand, "");
+    probes->group("");
+    probes->add_option("PATH", arguments.plugin)->required();
+    probes->add_option("--from", arguments.from)->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
+    } catch (const CLI::ParseError& error) {
+        return usageError(app, error);
     }
-    if (command == "config") {
-        return runConfig(argc, argv, directoryOf(argv[0]), kUsage);
+
+    if (*demo) {
+        return runDemo(arguments.demo);
     }
-    if (command == "info" && argc == 3) {
-        return runInfo(argv[2]);
+    if (*info) {
+        return runInfo(pluginPath(arguments.plugin, infoFolder));
     }
-    if (command == "--version") {
-        std::printf("kvrhost %s\n", KVRPLUGINS_VERSION);
-        return 0;
+    if (*list) {
+        return runConfigList(arguments.config.plugin, arguments.config.pluginFolder);
     }
-    if (command == "--help" || command == "-h") {
-        std::printf("%s", kUsage);
-        return 0;
+    if (*get) {
+        return runConfigGet(arguments.config);
     }
-    std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    if (*set) {
+        return runConfigSet(arguments.config);
+    }
+    if (*conformance) {
+        return runConformance(arguments.conformance);
+    }
+    return runConformanceProbes(arguments.plugin, arguments.from);
 }
