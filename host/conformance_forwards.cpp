@@ -33,7 +33,7 @@ template <typename T> T distinctArgument(int row, int position) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return T(row) + T(position) + T(0.5);
     } else {
-        return T(100 * row + position + 1);
+        return T(row) * 100 + T(position) + 1;
     }
 }
 
@@ -97,7 +97,7 @@ Forwarded forwardOnce(DevicePlugin& plugin, const StandinLibrary& library, const
         scripted = Result(row) + Result(0.25);
         library.setRealResult(function, double(scripted));
     } else {
-        scripted = Result(7000 + row);
+        scripted = Result(7000) + Result(row);
         library.setResult(function, (long long)scripted);
     }
     const CallWindow window;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "contract/device_plugin.h"
@@ -172,9 +173,7 @@ int usageError(const CLI::App& app, const CLI::ParseError& error) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runKvrhost(int argc, char** argv) {
     const std::string toolDirectory = directoryOf(argv[0]);
     Arguments arguments;
     arguments.demo = {toolDirectory, toolDirectory + "/demo.ini"};
@@ -260,4 +259,15 @@ int main(int argc, char** argv) {
         return runConformance(arguments.conformance);
     }
     return runConformanceProbes(arguments.plugin, arguments.from);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runKvrhost(argc, argv);
+    } catch (const std::exception& e) { // what the command line library or the tours may throw
+        std::fprintf(stderr, "kvrhost: %s\n", e.what());
+        return 1;
+    }
 }
