@@ -10,6 +10,7 @@
 #include "host/freshdev_tour.h"
 #include "host/legacydev_tour.h"
 #include "host/plugin_loader.h"
+#include "host/soak.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char kUsage[] =
     "                          [--length N]\n"
     "       kvrhost config set PLUGIN COMMAND field=value... [--channel N] [--plugins DIR]\n"
     "                          [--settings FILE]\n"
+    "       kvrhost soak [--seconds N] [--plugins DIR] [--settings FILE] [PLUGIN...]\n"
     "\n"
     "  demo   loads freshdev and legacydev from DIR (default: beside kvrhost) and tours each\n"
     "         against its simulated recorder, new generation then old: login, PTZ, searches,\n"
@@ -36,7 +38,8 @@ const char kUsage[] =
     "         set reads it, applies the settings, writes it and reads it back, marking the\n"
     "         changed fields with *. Settings: wCfg72=8080, dwCfg78=0x10001, szCfg8=10.0.0.5,\n"
     "         byCfg4[3]=1, struCfgEntry4[2].wEntry0=5, a block as hex digits. A command\n"
-    "         without a record (0x101B) is read as N bytes (--length, default 64)\n";
+    "         without a record (0x101B) is read as N bytes (--length, default 64)\n"
+    "  soak   runs plug-ins side by side for N seconds and checks every event (soak --help)\n";
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
@@ -103,6 +106,9 @@ int main(int argc, char** argv) {
     }
     if (command == "config") {
         return runConfig(argc, argv, directoryOf(argv[0]), kUsage);
+    }
+    if (command == "soak") {
+        return runSoakCommand(argc, argv, 2, directoryOf(argv[0]));
     }
     if (command == "info" && argc == 3) {
         return runInfo(argv[2]);
