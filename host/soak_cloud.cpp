@@ -42,8 +42,6 @@ class CloudSoak;
 // Core events reach the most recent object of the plug-in: one cloud soak at a time.
 std::atomic<CloudSoak*> gCloudSoak{nullptr};
 
-void cloudMessage(long handle, long type, char* payload, unsigned long length);
-
 class CloudSoak : public SoakDriver {
 public:
     CloudSoak(DevicePlugin& plugin, const SoakSettings& settings)
@@ -95,12 +93,6 @@ const CloudSoak::NamedOperation CloudSoak::kOperations[] = {
     {"account check", &CloudSoak::accountCheck},
 };
 
-void cloudMessage(long handle, long type, char* payload, unsigned long length) {
-    if (CloudSoak* soak = gCloudSoak.load()) {
-        soak->check(handle, type, reinterpret_cast<const uint8_t*>(payload), length);
-    }
-}
-
 SoakCamera soakCamera(const ListedCamera& listed) {
     SoakCamera camera;
     camera.listed = listed;
@@ -122,7 +114,7 @@ bool CloudSoak::start(int hostThreads) {
     core_ = SkarnCoreCtl_LastInstance();
     SkarnCoreCtl_SetAnswerDelay(kAnswerDelayMs);
     gCloudSoak.store(this);
-    plugin_.Quorvin_KvrNetSetCallback(cloudMessage);
+    plugin_.Quorvin_KvrNetSetCallback(messageToSoak<CloudSoak, &gCloudSoak>);
     std::vector<ListedCamera> listed;
     if (logIn() <= 0 || !readCameraList(&listed) || listed.empty()) {
         std::fprintf(stderr, "kvrhost: soak: the cloud login or its camera list failed\n");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,15 @@ public:
 protected:
     SoakLedger ledger_;
 };
+
+// The host callback of the soak in `Slot`: a MessageCallBack carries no context, and a library
+// serves only the most recent object of its plug-in, so each kind of soak has one slot.
+template <typename Soak, std::atomic<Soak*>* Slot>
+void messageToSoak(long handle, long type, char* payload, unsigned long length) {
+    if (Soak* soak = Slot->load()) {
+        soak->check(handle, type, reinterpret_cast<const uint8_t*>(payload), length);
+    }
+}
 
 // The driver for a plug-in of class `className` (CQuorvinNewDev, CQuorvinOldDev, CSkarnSdk),
 // or null for a class the soak does not know. One driver per class at a time: a library's

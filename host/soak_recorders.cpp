@@ -96,9 +96,6 @@ class RecorderSoak;
 std::atomic<RecorderSoak*> gNewSoak{nullptr};
 std::atomic<RecorderSoak*> gOldSoak{nullptr};
 
-void newGenerationMessage(long handle, long type, char* payload, unsigned long length);
-void oldGenerationMessage(long handle, long type, char* payload, unsigned long length);
-
 struct RecorderKind {
     const char* className;
     const RecorderAccount SoakSettings::*account;
@@ -110,33 +107,6 @@ struct RecorderKind {
     unsigned long logType; // every log entry
     std::atomic<RecorderSoak*>* current;
     MessageCallBack callback;
-};
-
-const RecorderKind kRecorderKinds[] = {
-    {"CQuorvinNewDev",
-     &SoakSettings::newRecorder,
-     {TavNetSdkCtl_RaiseNow, TavNetSdkCtl_RaiseLater, TavNetSdkCtl_RaiseAlarm,
-      TavNetSdkCtl_WaitDelivered, TavNetSdkCtl_HoldClock, TavNetSdkCtl_KeepCallLog,
-      TavPlaySdkCtl_KeepCallLog},
-     kNewEvents,
-     sizeof(kNewEvents) / sizeof(kNewEvents[0]),
-     readNewAlarm,
-     16,
-     0,
-     &gNewSoak,
-     newGenerationMessage},
-    {"CQuorvinOldDev",
-     &SoakSettings::oldRecorder,
-     {KvrNetSdkCtl_RaiseNow, KvrNetSdkCtl_RaiseLater, KvrNetSdkCtl_RaiseAlarm,
-      KvrNetSdkCtl_WaitDelivered, KvrNetSdkCtl_HoldClock, KvrNetSdkCtl_KeepCallLog,
-      KvrPlaySdkCtl_KeepCallLog},
-     kOldEvents,
-     sizeof(kOldEvents) / sizeof(kOldEvents[0]),
-     readOldAlarm,
-     32,
-     0xFFFFFFFF,
-     &gOldSoak,
-     oldGenerationMessage},
 };
 
 // Event handles: no login of the soak is handed these.
@@ -209,17 +179,32 @@ const RecorderSoak::NamedOperation RecorderSoak::kOperations[] = {
     {"log search", &RecorderSoak::logSearch},
 };
 
-void newGenerationMessage(long handle, long type, char* payload, unsigned long length) {
-    if (RecorderSoak* soak = gNewSoak.load()) {
-        soak->check(handle, type, reinterpret_cast<const uint8_t*>(payload), length);
-    }
-}
-
-void oldGenerationMessage(long handle, long type, char* payload, unsigned long length) {
-    if (RecorderSoak* soak = gOldSoak.load()) {
-        soak->check(handle, type, reinterpret_cast<const uint8_t*>(payload), length);
-    }
-}
+const RecorderKind kRecorderKinds[] = {
+    {"CQuorvinNewDev",
+     &SoakSettings::newRecorder,
+     {TavNetSdkCtl_RaiseNow, TavNetSdkCtl_RaiseLater, TavNetSdkCtl_RaiseAlarm,
+      TavNetSdkCtl_WaitDelivered, TavNetSdkCtl_HoldClock, TavNetSdkCtl_KeepCallLog,
+      TavPlaySdkCtl_KeepCallLog},
+     kNewEvents,
+     sizeof(kNewEvents) / sizeof(kNewEvents[0]),
+     readNewAlarm,
+     16,
+     0,
+     &gNewSoak,
+     messageToSoak<RecorderSoak, &gNewSoak>},
+    {"CQuorvinOldDev",
+     &SoakSettings::oldRecorder,
+     {KvrNetSdkCtl_RaiseNow, KvrNetSdkCtl_RaiseLater, KvrNetSdkCtl_RaiseAlarm,
+      KvrNetSdkCtl_WaitDelivered, KvrNetSdkCtl_HoldClock, KvrNetSdkCtl_KeepCallLog,
+      KvrPlaySdkCtl_KeepCallLog},
+     kOldEvents,
+     sizeof(kOldEvents) / sizeof(kOldEvents[0]),
+     readOldAlarm,
+     32,
+     0xFFFFFFFF,
+     &gOldSoak,
+     messageToSoak<RecorderSoak, &gOldSoak>},
+};
 
 bool RecorderSoak::start(int hostThreads) {
     for (const NamedOperation& operation : kOperations) {
