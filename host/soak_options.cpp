@@ -49,6 +49,9 @@ bool parseSoakOptions(int argc, char** argv, int first, SoakOptions* options, st
             options->pluginDirectory = argv[++i];
         } else if (argument == "--settings" && hasValue) {
             options->settingsFile = argv[++i];
+        } else if (argument == "--seconds" || argument == "--plugins" || argument == "--settings") {
+            *reason = argument + " needs a value";
+            return false;
         } else if (argument.size() > 1 && argument[0] == '-') {
             *reason = "unknown soak option " + argument;
             return false;
