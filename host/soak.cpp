@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -155,7 +156,7 @@ uint64_t failuresOf(const SoakedPlugin& plugin, size_t operation) {
 }
 
 std::string perSecond(uint64_t count, double seconds) {
-    return std::to_string(uint64_t(double(count) / seconds + 0.5));
+    return std::to_string(std::llround(double(count) / seconds));
 }
 
 std::string memoryText(long kib) {
