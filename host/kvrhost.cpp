@@ -14,6 +14,7 @@
 #include "host/legacydev_tour.h"
 #include "host/plugin_argument.h"
 #include "host/plugin_loader.h"
+#include "host/soak.h"
 #include "kvr_version.h"
 
 namespace {
@@ -39,6 +40,14 @@ const char kConfigSetHelp[] =
     "Reads one configuration COMMAND through PLUGIN, applies each field=value, writes it and "
     "reads it back, marking the changed fields with *. Settings: wCfg72=8080, dwCfg78=0x10001, "
     "szCfg8=10.0.0.5, byCfg4[3]=1, struCfgEntry4[2].wEntry0=5, a block as hex digits.";
+
+const char kSoakHelp[] =
+    "Loads each PLUGIN (default: all three) into this process and runs them for the seconds "
+    "given: host threads log in and out, watch live, write and read back settings and search, "
+    "while stand-in threads raise stamped events and alarms, and the host callback checks that "
+    "each arrived once and intact. Prints operations and events per second, what was lost, "
+    "duplicated or corrupted, and resident memory at start and end. Exit status 1 when anything "
+    "was lost, duplicated or corrupted, or an operation failed.";
 
 const char kConformanceHelp[] =
     "Loads any DevicePlugin library and checks it against the contract, operation by operation: "
@@ -105,6 +114,7 @@ struct Arguments {
     DemoArguments demo;
     ConfigArguments config;
     ConformanceArguments conformance;
+    SoakOptions soak;
     std::string plugin;
     unsigned long from = 0;
 };
@@ -180,6 +190,8 @@ int runKvrhost(int argc, char** argv) {
     arguments.config.pluginFolder = toolDirectory;
     arguments.config.settingsFile = toolDirectory + "/demo.ini";
     arguments.conformance.pluginFolder = toolDirectory;
+    arguments.soak.pluginDirectory = toolDirectory;
+    arguments.soak.settingsFile = toolDirectory + "/demo.ini";
     std::string infoFolder = toolDirectory;
 
     CLI::App app("kvrhost: loads device plug-ins by name or path and drives them", "kvrhost");
@@ -222,7 +234,15 @@ int runKvrhost(int argc, char** argv) {
                      "instead of the table)")
         ->type_name("FILE");
 
-    // kvrhost soak goes here, beside the other commands.
+    CLI::App* soak = app.add_subcommand("soak", "run plug-ins side by side, checking every event");
+    soak->footer(kSoakHelp);
+    soak->add_option("PLUGIN", arguments.soak.plugins, kPluginHelp);
+    soak->add_option("--seconds", arguments.soak.seconds, "how long the soak runs")
+        ->type_name("N")
+        ->check(CLI::Range(1, kLongestSoakSeconds))
+        ->capture_default_str();
+    addPluginFolder(*soak, arguments.soak.pluginDirectory);
+    addSettingsFile(*soak, arguments.soak.settingsFile);
 
     // The conformance checks' child process: not for users, so not listed.
     CLI::App* probes = app.add_subcommand(kConformanceProbesCommand, "");
@@ -257,6 +277,9 @@ int runKvrhost(int argc, char** argv) {
     }
     if (*conformance) {
         return runConformance(arguments.conformance);
+    }
+    if (*soak) {
+        return runSoak(arguments.soak);
     }
     return runConformanceProbes(arguments.plugin, arguments.from);
 }

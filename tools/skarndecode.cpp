@@ -1,6 +1,7 @@
 // skarndecode: decodes an H.264, MPEG-4 Part 2 or Motion JPEG elementary stream through the
 // skarndec library, one packet per picture as a camera library hands them over, and writes
-// YUV4MPEG2 video, framemd5 lines, or a one-line summary per file.
+// YUV4MPEG2 video, framemd5 lines, a contact sheet, or a one-line summary per file.
+#include "contact_sheet.h"
 #include "es_split.h"
 #include "picture_out.h"
 #include "skarndec.h"
@@ -42,6 +43,9 @@ const char kUsage[] =
     "      --null         decode only and write nothing\n"
     "      --summary      print one line per INPUT: codec, pictures, size and the first\n"
     "                     picture's MD5\n"
+    "      --contact-sheet FILE.png\n"
+    "                     write a grid of thumbnails of the stream's pictures as a PNG\n"
+    "                     instead of video (at most 16, evenly spaced, 4 to a row)\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 on success, 1 when an input cannot be read or yields no picture, 2 on a\n"
@@ -54,6 +58,7 @@ struct Options {
     bool framemd5 = false;
     bool null = false;
     bool summary = false;
+    std::string contact_sheet; // the PNG to write, or empty
 };
 
 int usage_error(const std::string& message) {
@@ -82,8 +87,9 @@ bool read_all(const std::string& path, std::vector<uint8_t>* bytes, std::string*
     return !failed;
 }
 
-void on_picture(uintptr_t user, const DecoderPicture* picture) {
-    reinterpret_cast<PictureOut*>(user)->picture(*picture);
+// `Sink` is a PictureOut or a ContactSheet.
+template <typename Sink> void on_picture(uintptr_t user, const DecoderPicture* picture) {
+    reinterpret_cast<Sink*>(user)->picture(*picture);
 }
 
 class Progress {
@@ -119,7 +125,7 @@ private:
 };
 
 // Decodes one input into `out`. Returns an empty string or the reason it failed.
-std::string decode_file(const std::string& path, Codec codec, PictureOut* out) {
+template <typename Sink> std::string decode_file(const std::string& path, Codec codec, Sink* out) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!read_all(path, &bytes, &error)) {
@@ -128,7 +134,7 @@ std::string decode_file(const std::string& path, Codec codec, PictureOut* out) {
     if (bytes.empty()) {
         return path + " is empty";
     }
-    const DecoderInitParams params{0x736b6400, int32_t(codec), on_picture,
+    const DecoderInitParams params{0x736b6400, int32_t(codec), on_picture<Sink>,
                                    reinterpret_cast<uintptr_t>(out)};
     DecoderInstance* decoder = Decoder_Init(&params);
     if (!decoder) {
@@ -170,6 +176,23 @@ bool pick_codec(const Options& o, const std::string& path, Codec* codec, std::st
     return false;
 }
 
+int write_contact_sheet(const std::string& path, Codec codec, const std::string& sheet_path) {
+    ContactSheet sheet(codec);
+    std::string error = decode_file(path, codec, &sheet);
+    if (error.empty()) {
+        error = sheet.write_png(sheet_path);
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
+        return 1;
+    }
+    const SheetLayout layout = sheet.layout();
+    std::printf("%s: %d thumbnails of %d pictures, %d by %d, %dx%d pixels\n", sheet_path.c_str(),
+                sheet.thumbnails(), sheet.pictures(), layout.columns, layout.rows, layout.width,
+                layout.height);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +230,10 @@ int main(int argc, char** argv) {
             o.null = true;
         } else if (a == "--summary") {
             o.summary = true;
+        } else if (a == "--contact-sheet") {
+            if (!value(&o.contact_sheet) || o.contact_sheet.empty()) {
+                return usage_error(a + " needs a file name");
+            }
         } else if (a.size() > 1 && a[0] == '-') {
             return usage_error("unknown option " + a);
         } else {
@@ -220,8 +247,12 @@ int main(int argc, char** argv) {
     if (o.inputs.empty()) {
         return usage_error("no input file");
     }
-    if (int(o.framemd5) + int(o.null) + int(o.summary) > 1) {
-        return usage_error("--framemd5, --null and --summary exclude one another");
+    const bool sheet = !o.contact_sheet.empty();
+    if (int(o.framemd5) + int(o.null) + int(o.summary) + int(sheet) > 1) {
+        return usage_error("--framemd5, --null, --summary and --contact-sheet exclude one another");
+    }
+    if (sheet && o.output != "-") {
+        return usage_error("--contact-sheet names its own file: leave out -o");
     }
 
     if (o.summary) {
@@ -258,6 +289,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (!pick_codec(o, path, &codec, &error)) {
         return usage_error(error);
+    }
+    if (sheet) {
+        return write_contact_sheet(path, codec, o.contact_sheet);
     }
     std::FILE* f = stdout;
     if (!o.null && o.output != "-") {

@@ -126,6 +126,9 @@ std::string describeCall(const CallRecord& call) {
 
 size_t CallLog::append(CallRecord call) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!kept_) {
+        return kNotLogged;
+    }
     call.sequence = KvrCallSequence_Next();
     calls_.push_back(std::move(call));
     return calls_.size() - 1;
@@ -141,6 +144,11 @@ void CallLog::addRecord(size_t index, LoggedRecord record) {
 void CallLog::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.clear();
+}
+
+void CallLog::keep(bool keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    kept_ = keep;
 }
 
 size_t CallLog::count() const {

@@ -59,6 +59,9 @@ public:
     // Adds a record to call `index` (nothing when there is no such call).
     void addRecord(size_t index, LoggedRecord record);
     void clear();
+    // While not kept, append() stores nothing and returns kNotLogged.
+    void keep(bool keep);
+    static constexpr size_t kNotLogged = size_t(-1);
     size_t count() const;
     // A copy of call `index`; false when there is none.
     bool get(size_t index, CallRecord& call) const;
@@ -69,4 +72,5 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<CallRecord> calls_;
+    bool kept_ = true;
 };

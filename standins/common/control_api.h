@@ -67,6 +67,9 @@
                     then counts from the same moment, and nothing with a delay is delivered
                     until HoldClock(0) lets the clock run again (Reset does too). Delays then
                     decide the order alone, however slowly the caller raises them.
+   KeepCallLog      with 0, calls are no longer logged (CallCount and the call sequence stand
+                    still) until KeepCallLog(1) or Reset: a long run through the library keeps
+                    its memory flat. Scripts, holds and the world answer as before.
    CallOwnExport    calls one of the library's own exported functions (KvrNetCheckEnv,
                     KvrPlayGetSdkVersion) from inside the library, and returns its result: a
                     library's calls to its own names must reach itself. */
@@ -100,7 +103,8 @@
     X(P, int, SetResult, (const char* function, long long result), (library, function, result))    \
     X(P, int, QueueResult, (const char* function, long long result), (library, function, result))  \
     X(P, int, WaitDelivered, (unsigned int timeoutMs), (library, timeoutMs))                       \
-    X(P, void, HoldClock, (int hold), (library, hold))
+    X(P, void, HoldClock, (int hold), (library, hold))                                             \
+    X(P, void, KeepCallLog, (int keep), (library, keep))
 
 // The device libraries' own rows: floats, out-records, their notification function and alarms.
 #define KVR_STANDIN_DEVICE_CONTROL_FUNCTIONS(X, P)                                                 \

@@ -202,6 +202,10 @@ void controlHoldClock(Library& library, int hold) {
     library.notifier.holdClock(hold != 0);
 }
 
+void controlKeepCallLog(Library& library, int keep) {
+    library.log.keep(keep != 0);
+}
+
 int controlHoldNextCall(Library& library, const char* function, unsigned int timeoutMs) {
     if (function == nullptr || !library.hasFunction(function)) {
         return 0;

@@ -34,6 +34,7 @@ void controlRaiseLater(Library& library, long handle, long number, const void* p
 int controlRaiseAlarm(Library& library, long login, int type, int channel, unsigned int delayMs);
 int controlWaitDelivered(Library& library, unsigned int timeoutMs);
 void controlHoldClock(Library& library, int hold);
+void controlKeepCallLog(Library& library, int keep);
 int controlHoldNextCall(Library& library, const char* function, unsigned int timeoutMs);
 int controlWaitHeld(Library& library, unsigned int timeoutMs);
 // Each stand-in defines this one itself: it calls one of that library's own exported names.

@@ -133,6 +133,11 @@ bool Device::getConfig(long login, unsigned long command, long channel, void* re
     return true;
 }
 
+void Device::endSession(long login) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sessions_.erase(login);
+}
+
 std::vector<Recorder>& Device::recordersLocked() {
     return generation_ == Generation::Old ? world_.oldRecorders : world_.newRecorders;
 }

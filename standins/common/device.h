@@ -50,6 +50,11 @@ public:
     // The next result of a search into a record of its size; false when none is left.
     bool nextResult(long find, void* record, size_t size);
 
+    // A logout ends its session and a closed search is forgotten, so a long run keeps no more
+    // than what is open; an unknown handle changes nothing.
+    void endSession(long login);
+    void endSearch(long find);
+
     // Payloads of the events of a session; false when the handle names none. The requests'
     // payloads set the last error, an alarm (raised by a test, not a call) does not.
     bool wifiListPayload(long login, std::vector<char>& payload);

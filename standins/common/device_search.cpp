@@ -153,6 +153,11 @@ bool Device::nextResult(long find, void* record, size_t size) {
     return true;
 }
 
+void Device::endSearch(long find) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    searches_.erase(find);
+}
+
 long Device::startSearchLocked(std::vector<std::vector<uint8_t>> results) {
     long handle = nextHandle_++;
     searches_[handle].results = std::move(results);

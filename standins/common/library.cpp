@@ -12,6 +12,18 @@ struct StateAnswer {
     int64_t (*answer)(Library& library);
 };
 
+// Plain calls that end what their first argument names, when the world answers them.
+struct EndingCall {
+    const char* function;
+    void (Device::*end)(long handle);
+};
+
+const EndingCall kEndingCalls[] = {
+    {"KvrNetLogout", &Device::endSession},
+    {"KvrNetFindFileClose", &Device::endSearch},
+    {"KvrNetFindLogClose", &Device::endSearch},
+};
+
 const StateAnswer kStateAnswers[] = {
     {"KvrNetGetLastError", [](Library& library) { return int64_t(library.device.lastError()); }},
     {"KvrNetGetSdkVersion", [](Library&) { return kSdkVersion; }},
@@ -44,6 +56,7 @@ void Library::reset() {
     notifier.holdClock(false);
     notifier.cancel();
     log.clear();
+    log.keep(true);
     script.clear();
     device.restart();
 }
@@ -81,7 +94,13 @@ Answer beginCall(Library& library, CallRecord call, size_t* index) {
     return answer;
 }
 
-int64_t defaultAnswer(Library& library, const char* function, bool returnsHandle) {
+int64_t defaultAnswer(Library& library, const char* function, const std::vector<LoggedArg>& args,
+                      bool returnsHandle) {
+    for (const EndingCall& ending : kEndingCalls) {
+        if (std::strcmp(ending.function, function) == 0 && !args.empty()) {
+            (library.device.*ending.end)(long(args[0].integer));
+        }
+    }
     for (const StateAnswer& entry : kStateAnswers) {
         if (std::strcmp(entry.function, function) == 0) {
             return entry.answer(library);

@@ -51,5 +51,7 @@ Answer beginCall(Library& library, CallRecord call, size_t* index = nullptr);
 
 // The answer of a call the script says nothing about and the world does not simulate: the
 // library's state for the few functions that report it, else a new handle for functions that
-// return one (long), else success.
-int64_t defaultAnswer(Library& library, const char* function, bool returnsHandle);
+// return one (long), else success. A logout or a search's close also ends what its first
+// argument names.
+int64_t defaultAnswer(Library& library, const char* function, const std::vector<LoggedArg>& args,
+                      bool returnsHandle);

@@ -18,7 +18,7 @@ Result answerPlainCall(Library& library, const char* function, const std::vector
     if constexpr (std::is_floating_point_v<Result>) {
         return Result(0);
     } else {
-        return Result(defaultAnswer(library, function, std::is_same_v<Result, long>));
+        return Result(defaultAnswer(library, function, args, std::is_same_v<Result, long>));
     }
 }
 

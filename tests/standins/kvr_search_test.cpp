@@ -196,6 +196,27 @@ TEST_F(KvrSearchTest, SearchesNeedASessionTimesAndARecord) {
              return long(KvrNetFindNextLog(KvrNetFindLog(login, 255, &gStart, &gEnd), nullptr));
          },
          0, KVR_STANDIN_ERROR_BAD_ARGUMENT},
+        // The recorder keeps only what is open, so a long run does not grow it.
+        {"next file, closed search",
+         [](long login) {
+             const long find = KvrNetFindFile(login, -1, 0, 0, &gStart, &gEnd);
+             KvrNetFindFileClose(find);
+             return long(KvrNetFindNextFile(find, &gFile));
+         },
+         0, KVR_STANDIN_ERROR_BAD_HANDLE},
+        {"next log, closed search",
+         [](long login) {
+             const long find = KvrNetFindLog(login, 255, &gStart, &gEnd);
+             KvrNetFindLogClose(find);
+             return long(KvrNetFindNextLog(find, &gLog));
+         },
+         0, KVR_STANDIN_ERROR_BAD_HANDLE},
+        {"file search, logged out",
+         [](long login) {
+             KvrNetLogout(login);
+             return KvrNetFindFile(login, -1, 0, 0, &gStart, &gEnd);
+         },
+         failed, KVR_STANDIN_ERROR_BAD_HANDLE},
     };
     for (const RefusalCase& row : cases) {
         SCOPED_TRACE(row.why);

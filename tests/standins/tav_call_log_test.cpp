@@ -209,4 +209,22 @@ TEST_F(CallLogTest, PlaybackCallsAreLoggedAndAnsweredPlainly) {
     EXPECT_EQ(TavNetSdkCtl_CallCount(), 0); // the network library saw none of it
 }
 
+// A long run switches the log off so memory stays flat; the calls still answer, and Reset
+// brings the log back.
+TEST_F(CallLogTest, ALogNotKeptStoresNothingUntilKeptAgainOrReset) {
+    KvrNetCheckEnv();
+    TavNetSdkCtl_KeepCallLog(0);
+    TavNetSdkCtl_SetResult("KvrNetCheckEnv", 7);
+    EXPECT_EQ(KvrNetCheckEnv(), 7);
+    EXPECT_EQ(TavNetSdkCtl_CallCount(), 1);
+    TavNetSdkCtl_KeepCallLog(1);
+    KvrNetCheckEnv();
+    EXPECT_EQ(TavNetSdkCtl_CallCount(), 2);
+
+    TavNetSdkCtl_KeepCallLog(0);
+    TavNetSdkCtl_Reset();
+    KvrNetCheckEnv();
+    EXPECT_EQ(TavNetSdkCtl_CallCount(), 1);
+}
+
 } // namespace
