@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <unistd.h>
 
 #if defined(_WIN32)
@@ -46,6 +50,7 @@ const char kUsage[] =
     "      --contact-sheet FILE.png\n"
     "                     write a grid of thumbnails of the stream's pictures as a PNG\n"
     "                     instead of video (at most 16, evenly spaced, 4 to a row)\n"
+    "      --verbose      show libavcodec's own messages about the stream (hidden otherwise)\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 on success, 1 when an input cannot be read or yields no picture, 2 on a\n"
@@ -58,6 +63,7 @@ struct Options {
     bool framemd5 = false;
     bool null = false;
     bool summary = false;
+    bool verbose = false;
     std::string contact_sheet; // the PNG to write, or empty
 };
 
@@ -230,6 +236,8 @@ int main(int argc, char** argv) {
             o.null = true;
         } else if (a == "--summary") {
             o.summary = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--contact-sheet") {
             if (!value(&o.contact_sheet) || o.contact_sheet.empty()) {
                 return usage_error(a + " needs a file name");
@@ -240,6 +248,8 @@ int main(int argc, char** argv) {
             o.inputs.push_back(a);
         }
     }
+    // libavcodec's messages are this program's to show: the library itself never sets them.
+    av_log_set_level(o.verbose ? AV_LOG_INFO : AV_LOG_QUIET);
     Codec named = Codec::h264;
     if (!o.codec_name.empty() && !codec_from_name(o.codec_name, &named)) {
         return usage_error("unknown codec " + o.codec_name + " (h264, mpeg4 or mjpeg)");
