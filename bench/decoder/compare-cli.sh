@@ -4,8 +4,8 @@
 #   skarndecode --null FILE                       (no --framemd5, no video written)
 #   ffmpeg -threads 1 -filter_threads 1 -f DEMUXER -i FILE -f null -
 # plus the tool writing YUV4MPEG2 to /dev/null, for scale. Goal: the tool at least as fast.
-# For a 4:2:2 JPEG stream, which the library converts to 4:2:0, ffmpeg is also asked for the
-# same conversion (-pix_fmt yuvj420p), so both do the same work.
+# For a 4:2:2 or 4:4:4 JPEG stream, which the library converts to 4:2:0, ffmpeg is also asked
+# for the same conversion (-sws_flags area -pix_fmt yuvj420p), so both do the same work.
 set -eu
 build=$1
 streams=${2:-$build/bench-streams}
@@ -26,9 +26,9 @@ for f in "$streams"/*.h264 "$streams"/*.m4v "$streams"/*.mjpeg; do
     set -- -n "skarndecode --null" "$pin $tool --null $f" \
         -n "ffmpeg -threads 1 -f null" "$ffmpeg -f $demuxer -i $f -f null -" \
         -n "skarndecode -o /dev/null (y4m)" "$pin $tool -o /dev/null $f"
-    case $name in *422*)
-        set -- "$@" -n "ffmpeg -threads 1 -pix_fmt yuvj420p -f null" \
-            "$ffmpeg -f $demuxer -i $f -pix_fmt yuvj420p -f null -" ;;
+    case $name in *422* | *444*)
+        set -- "$@" -n "ffmpeg -threads 1 -sws_flags area -pix_fmt yuvj420p -f null" \
+            "$ffmpeg -f $demuxer -i $f -sws_flags area -pix_fmt yuvj420p -f null -" ;;
     esac
     echo "== $name"
     hyperfine --style basic --warmup 2 --runs 10 --export-markdown "$out/$name.md" "$@"

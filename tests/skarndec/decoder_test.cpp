@@ -145,6 +145,31 @@ struct Instance {
     }
 };
 
+// The 4:2:0 chroma expected from one plane of a 4:2:2 or 4:4:4 picture: each sample the mean,
+// rounded half up, of the two rows (by two columns, for 4:4:4) it covers; past an odd last row or
+// column, the edge sample counts again.
+std::vector<uint8_t> halved(const reference::Picture& p, const std::vector<uint8_t>& plane) {
+    const int cw = (p.width + 1) / 2;
+    const int ch = (p.height + 1) / 2;
+    const int columns = p.chroma_width == cw ? 1 : 2; // source columns per 4:2:0 sample
+    const int count = 2 * columns;
+    std::vector<uint8_t> out;
+    for (int r = 0; r < ch; ++r) {
+        for (int c = 0; c < cw; ++c) {
+            int sum = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < columns; ++dx) {
+                    const int row = std::min(2 * r + dy, p.chroma_height - 1);
+                    const int column = std::min(columns * c + dx, p.chroma_width - 1);
+                    sum += plane[size_t(row) * size_t(p.chroma_width) + size_t(column)];
+                }
+            }
+            out.push_back(uint8_t((sum + count / 2) / count));
+        }
+    }
+    return out;
+}
+
 // --- The table ----------------------------------------------------------------------------------
 
 enum class Call { init, decframe, dec, dec_null_output, stream, nal_stream };
@@ -156,7 +181,7 @@ enum class Check {
     output_intact,   // DecoderOutput not touched at all
     nothing_decoded, // the packet left no state: the next packet (a P picture) gives no picture
     chroma_stride,   // planes read with stride / 2 equal libavcodec's own pictures
-    converted_422,   // a 4:2:2 stream arrives as 4:2:0 of the same pictures
+    halved_chroma,   // 4:2:2 or 4:4:4 arrives as 4:2:0: the same Y, chroma the mean it covers
 };
 
 constexpr int32_t kWholeSize = INT32_MIN; // the size of the bytes
@@ -276,7 +301,13 @@ const Row kRows[] = {
     {"chroma_stride_mjpeg_odd_size", 3, "mjpeg-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
      Check::chroma_stride},
     {"mjpeg_422_becomes_420", 3, "mjpeg-422.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
-     Check::converted_422},
+     Check::halved_chroma},
+    {"mjpeg_422_odd_size_becomes_420", 3, "mjpeg-422-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
+     Check::halved_chroma},
+    {"mjpeg_444_becomes_420", 3, "mjpeg-444.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
+     Check::halved_chroma},
+    {"mjpeg_444_odd_size_becomes_420", 3, "mjpeg-444-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
+     Check::halved_chroma},
 };
 
 std::vector<uint8_t> random_bytes(size_t n, unsigned seed) {
@@ -353,30 +384,10 @@ TEST_P(DecoderEdge, Behaves) {
             if (row.check == Check::chroma_stride) {
                 EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
             } else {
-                // Same luma; chroma near the mean of its two 4:2:2 lines (the bicubic filter
-                // rings a little at the test picture's hard edges).
-                ASSERT_EQ(ref[i].chroma_height, ref[i].height) << "the fixture is not 4:2:2";
+                ASSERT_EQ(ref[i].chroma_height, ref[i].height) << "not 4:2:2 or 4:4:4";
                 EXPECT_EQ(in.seen[i].y, ref[i].y) << "picture " << i;
-                const int cw = (p.width + 1) / 2;
-                const int ch = (p.height + 1) / 2;
-                int worst = 0;
-                long total = 0;
-                for (int plane = 0; plane < 2; ++plane) {
-                    const auto& got = plane ? in.seen[i].v : in.seen[i].u;
-                    const auto& src = plane ? ref[i].v : ref[i].u;
-                    ASSERT_EQ(int(got.size()), cw * ch);
-                    for (int r = 0; r < ch; ++r) {
-                        const int r1 = 2 * r + 1 < p.height ? 2 * r + 1 : 2 * r;
-                        for (int c = 0; c < cw; ++c) {
-                            const int mean = (src[2 * r * cw + c] + src[r1 * cw + c] + 1) / 2;
-                            const int error = std::abs(got[r * cw + c] - mean);
-                            worst = std::max(worst, error);
-                            total += error;
-                        }
-                    }
-                }
-                EXPECT_LE(worst, 24) << "picture " << i;
-                EXPECT_LE(double(total) / (2.0 * cw * ch), 1.0) << "picture " << i;
+                EXPECT_EQ(in.seen[i].u, halved(ref[i], ref[i].u)) << "picture " << i;
+                EXPECT_EQ(in.seen[i].v, halved(ref[i], ref[i].v)) << "picture " << i;
             }
         }
         return;
@@ -438,7 +449,7 @@ TEST_P(DecoderEdge, Behaves) {
     switch (row.check) {
     case Check::none:
     case Check::chroma_stride:
-    case Check::converted_422:
+    case Check::halved_chroma:
         break;
     case Check::record_words:
         for (const Seen& s : in.seen) {
@@ -519,9 +530,10 @@ TEST(skarndec, DecGivesEveryPictureOfAStream) {
         const char* fixture;
         int32_t codec;
         bool by_nal;
-    } streams[] = {{"h264.h264", 1, false},    {"mpeg4.m4v", 2, false},
-                   {"mjpeg.mjpeg", 3, false},  {"mjpeg-422.mjpeg", 3, false},
-                   {"h264-aud.h264", 1, true}, {"h264-slices.h264", 1, true}};
+    } streams[] = {{"h264.h264", 1, false},       {"mpeg4.m4v", 2, false},
+                   {"mjpeg.mjpeg", 3, false},     {"mjpeg-422.mjpeg", 3, false},
+                   {"mjpeg-444.mjpeg", 3, false}, {"h264-aud.h264", 1, true},
+                   {"h264-slices.h264", 1, true}};
     for (const auto& s : streams) {
         SCOPED_TRACE(s.fixture);
         const Fixture fx = load(s.fixture, s.codec);
@@ -766,11 +778,19 @@ TEST(skarndec, SplitterCutsOnePacketPerPicture) {
         const char* fixture;
         int32_t codec;
         size_t pictures;
-    } rows[] = {
-        {"h264.h264", 1, 10},        {"h264-aud.h264", 1, 10},     {"h264-two-pictures.h264", 1, 2},
-        {"h264-slices.h264", 1, 10}, {"h264-bframes.h264", 1, 10}, {"h264-size-change.h264", 1, 6},
-        {"mpeg4.m4v", 2, 10},        {"mjpeg.mjpeg", 3, 6},        {"mjpeg-422.mjpeg", 3, 6},
-        {"mjpeg-odd.mjpeg", 3, 3}};
+    } rows[] = {{"h264.h264", 1, 10},
+                {"h264-aud.h264", 1, 10},
+                {"h264-two-pictures.h264", 1, 2},
+                {"h264-slices.h264", 1, 10},
+                {"h264-bframes.h264", 1, 10},
+                {"h264-size-change.h264", 1, 6},
+                {"mpeg4.m4v", 2, 10},
+                {"mjpeg.mjpeg", 3, 6},
+                {"mjpeg-422.mjpeg", 3, 6},
+                {"mjpeg-odd.mjpeg", 3, 3},
+                {"mjpeg-444.mjpeg", 3, 6},
+                {"mjpeg-422-odd.mjpeg", 3, 3},
+                {"mjpeg-444-odd.mjpeg", 3, 3}};
     for (const auto& r : rows) {
         const Fixture fx = load(r.fixture, r.codec);
         EXPECT_EQ(fx.packets.size(), r.pictures) << r.fixture;

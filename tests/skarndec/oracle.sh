@@ -5,7 +5,9 @@
 #              JPEG, where yuv420p would convert the range and every line would differ);
 #   reference  libavcodec's own decode of the whole stream in this build (REFERENCE_DECODE).
 # CODEC: h264, mpeg4 or mjpeg. Exit 77 (skipped) when the oracle is ffmpeg and it is absent.
-# RUN, when set, runs the build's programs (Wine, for the Windows build).
+# RUN, when set, runs the build's programs (Wine, for the Windows build). SWS_FLAGS, when set,
+# are ffmpeg's -sws_flags: "area" for 4:2:2 and 4:4:4 JPEG, whose 4:2:0 chroma the decoder makes
+# as the mean of the samples each one covers, which is what libswscale's area filter gives.
 set -u
 tool=$1 fixture=$2 codec=$3 pix_fmt=$4 oracle=$5 reference=${6:-}
 run=${RUN:-}
@@ -22,7 +24,8 @@ ffmpeg)
     fi
     case $codec in h264) demuxer=h264 ;; mpeg4) demuxer=m4v ;; mjpeg) demuxer=mjpeg ;; esac
     set -- ffmpeg -nostdin -hide_banner -loglevel error -threads 1 -f "$demuxer" -i "$fixture" \
-        -pix_fmt "$pix_fmt" -flags +bitexact -fflags +bitexact -f framemd5 -
+        ${SWS_FLAGS:+-sws_flags "$SWS_FLAGS"} -pix_fmt "$pix_fmt" -flags +bitexact \
+        -fflags +bitexact -f framemd5 -
     ;;
 reference)
     case $codec in h264) n=1 ;; mpeg4) n=2 ;; mjpeg) n=3 ;; esac
