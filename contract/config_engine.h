@@ -115,7 +115,8 @@ struct ConfigLibrary {
                        unsigned long size, unsigned long* returned);
 };
 
-struct ConfigCatalogue {
+// What the engine runs for one plug-in: its rows, its library's two calls and its caches.
+struct ConfigEngineTables {
     ConfigCommands commands;
     ConfigLibrary library;
     ConfigCaches* caches; // where rows that start from a cache find it; null when none does
@@ -123,9 +124,9 @@ struct ConfigCatalogue {
 
 // The row of a host command, or null when the plug-in does not support it. The whole value is
 // the code: where long is wider, no value above 32 bits names a command.
-const ConfigCommand* findConfigCommand(const ConfigCatalogue& catalogue, unsigned long hostCode);
+const ConfigCommand* findConfigCommand(const ConfigEngineTables& tables, unsigned long hostCode);
 
-int writeConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,
+int writeConfig(const ConfigEngineTables& tables, long login, unsigned long command, long channel,
                 const void* host, unsigned long length);
-int readConfig(const ConfigCatalogue& catalogue, long login, unsigned long command, long channel,
+int readConfig(const ConfigEngineTables& tables, long login, unsigned long command, long channel,
                void* host, unsigned long length, unsigned long* returned);

@@ -137,6 +137,13 @@ template <size_t Count> constexpr MoveList<Count> moveListOf(const FieldMove (&m
     return list;
 }
 
+// Each element of a host array as a value, at its own offset in the library record.
+template <size_t Capacity> constexpr MoveList<Capacity> inPlaceValues(const HostField& values) {
+    MoveList<Capacity> moves;
+    moves.addValues(values, values.offset);
+    return moves;
+}
+
 namespace field_moves_detail {
 
 template <size_t Count> constexpr MoveList<Count> listOf(const FieldMove (&moves)[Count]) {

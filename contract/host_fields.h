@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "contract/config_records.h"
 #include "contract/field_moves.h"
 #include "contract/host_messages.h"
+#include "contract/host_records.h"
 
 template <typename Record> struct HostFields;
 
@@ -41,3 +43,28 @@ constexpr HostField hostFieldOf(size_t offset, size_t width, size_t count) {
 #include "contract/config_records.def"
 
 #include "contract/record_rows_end.h"
+
+// The one host record declared by hand, byte-packed in contract/host_records.h: its members as
+// the struct declares them.
+template <typename Member> constexpr size_t elementsOf() {
+    return std::is_array_v<Member> ? std::extent_v<Member> : 1;
+}
+#define KVR_MEMBER(member)                                                                         \
+    static constexpr HostField member =                                                            \
+        hostFieldOf(offsetof(Described, member), sizeof(Described::member),                        \
+                    elementsOf<decltype(Described::member)>());
+template <> struct HostFields<QUORVIN_KVR_NET_UPDATEDEV_INFO> {
+    using Described = QUORVIN_KVR_NET_UPDATEDEV_INFO;
+    KVR_MEMBER(szText0)
+    KVR_MEMBER(szText8)
+    KVR_MEMBER(szText16)
+    KVR_MEMBER(szText32)
+    KVR_MEMBER(szText48)
+    KVR_MEMBER(szText64)
+    KVR_MEMBER(wValue80)
+    KVR_MEMBER(byBlock82)
+    KVR_MEMBER(byValue98)
+    KVR_MEMBER(dwValue99)
+    KVR_MEMBER(byValue103)
+};
+#undef KVR_MEMBER

@@ -7,18 +7,18 @@
 
 namespace {
 
-const ConfigCatalogue kCatalogue = {
+const ConfigEngineTables kEngineTables = {
     kFreshdevConfigCommands, {KvrNetSetConfig, KvrNetGetConfig}, nullptr};
 
 } // namespace
 
 int CQuorvinNewDev::Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel,
                                             void* record, unsigned long length) {
-    return writeConfig(kCatalogue, login, command, channel, record, length);
+    return writeConfig(kEngineTables, login, command, channel, record, length);
 }
 
 int CQuorvinNewDev::Quorvin_KvrNetGetConfig(long login, unsigned long command, long channel,
                                             void* record, unsigned long length,
                                             unsigned long* returned) {
-    return readConfig(kCatalogue, login, command, channel, record, length, returned);
+    return readConfig(kEngineTables, login, command, channel, record, length, returned);
 }

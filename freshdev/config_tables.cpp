@@ -221,14 +221,7 @@ constexpr FieldMove k1201[] = {
     inPlace(Cfg1201::byCfg3, V), inPlace(Cfg1201::dwCfg4, V), inPlace(Cfg1201::dwCfg8, V),
 };
 
-// A record that is one array of values, each moved as a value.
-template <size_t Capacity> constexpr MoveList<Capacity> valueMoves(const HostField& values) {
-    MoveList<Capacity> moves;
-    moves.addValues(values, 0);
-    return moves;
-}
-
-constexpr MoveList<5> k1202 = valueMoves<5>(HostFields<QUORVIN_KVR_NET_CFG_1202>::byCfg0);
+constexpr MoveList<5> k1202 = inPlaceValues<5>(HostFields<QUORVIN_KVR_NET_CFG_1202>::byCfg0);
 
 // Writing sends only the two values at 96 and 100; reading takes all of 96 to 127.
 using Cfg1203 = HostFields<QUORVIN_KVR_NET_CFG_1203>;
@@ -241,8 +234,8 @@ constexpr FieldMove k1203[] = {
     inPlace(Cfg1203::byCfg128, B),
 };
 
-constexpr MoveList<3> k1301 = valueMoves<3>(HostFields<QUORVIN_KVR_NET_CFG_1301>::byCfg0);
-constexpr MoveList<4> k1302 = valueMoves<4>(HostFields<QUORVIN_KVR_NET_CFG_1302>::byCfg0);
+constexpr MoveList<3> k1301 = inPlaceValues<3>(HostFields<QUORVIN_KVR_NET_CFG_1301>::byCfg0);
+constexpr MoveList<4> k1302 = inPlaceValues<4>(HostFields<QUORVIN_KVR_NET_CFG_1302>::byCfg0);
 
 using Cfg1303 = HostFields<QUORVIN_KVR_NET_CFG_1303>;
 constexpr MoveList<129> config1303Moves() {
@@ -282,7 +275,7 @@ constexpr MoveList<204> config1401Moves() {
 }
 constexpr MoveList<204> k1401 = config1401Moves();
 
-constexpr MoveList<9> k1402 = valueMoves<9>(HostFields<QUORVIN_KVR_NET_CFG_1402>::byCfg0);
+constexpr MoveList<9> k1402 = inPlaceValues<9>(HostFields<QUORVIN_KVR_NET_CFG_1402>::byCfg0);
 
 // Re-packed: {host field, library offset, library width, kind} in library order.
 

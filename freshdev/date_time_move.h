@@ -5,9 +5,16 @@
 #include <cstdint>
 
 #include "contract/field_moves.h"
+#include "contract/host_fields.h"
 #include "contract/tav_net_sdk.h"
 
-constexpr FieldMove dateTimeMove(uint16_t hostOffset, uint16_t libraryOffset) {
-    return {hostOffset, sizeof(TAV_NET_DATE_TIME), libraryOffset, sizeof(TAV_NET_DATE_TIME),
-            MoveKind::Block};
+// Year to second of a host date-time: the library's whole date-time.
+constexpr HostField kYearToSecond = HostFields<QUORVIN_KVR_NET_DATE_TIME>::dwYear.through(
+    HostFields<QUORVIN_KVR_NET_DATE_TIME>::dwSecond);
+static_assert(kYearToSecond.width == sizeof(TAV_NET_DATE_TIME), "both sides hold six values");
+
+// The host date-time `dateTime` to the library's at libraryOffset.
+constexpr FieldMove dateTimeMove(const HostField& dateTime, uint16_t libraryOffset) {
+    return moveTo(dateTime.member(kYearToSecond), libraryOffset, sizeof(TAV_NET_DATE_TIME),
+                  MoveKind::Block);
 }

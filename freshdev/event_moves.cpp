@@ -1,7 +1,6 @@
 #include "freshdev/event_moves.h"
 
-#include "contract/config_records.h"
-#include "contract/host_messages.h"
+#include "contract/host_fields.h"
 #include "contract/tav_net_sdk.h"
 
 namespace {
@@ -9,44 +8,35 @@ namespace {
 constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind B = MoveKind::Block;
 
-// {host offset, host width, library offset, library width, kind}: each field stays at its
-// offset; the bytes no move names stay zero in the host payload.
+// Each field stays at its offset; the bytes no move names stay zero in the host payload.
+using Event = HostFields<QUORVIN_KVR_NET_EVENT_INFO>;
 constexpr FieldMove kEventMoves[] = {
-    {0, 2, 0, 2, V},     // wEvent0
-    {2, 2, 2, 2, V},     // wEvent2
-    {4, 32, 4, 32, B},   // szEvent4
-    {36, 32, 36, 32, B}, // szEvent36
-    {68, 16, 68, 16, B}, // szEvent68
-    {84, 16, 84, 16, B}, // szEvent84
+    inPlace(Event::wEvent0, V),   inPlace(Event::wEvent2, V),   inPlace(Event::szEvent4, B),
+    inPlace(Event::szEvent36, B), inPlace(Event::szEvent68, B), inPlace(Event::szEvent84, B),
 };
 
-constexpr FieldMove kMessage1002Moves[] = {
-    {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},
-    {12, 4, 12, 4, V}, {16, 4, 16, 4, V}, {20, 4, 20, 4, V},
-};
+constexpr MoveList<6> kMessage1002Moves =
+    inPlaceValues<6>(HostFields<QUORVIN_KVR_NET_MSG_1002_INFO>::dwWord);
 
+using Wireless3g = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
 constexpr FieldMove k3GMoves[] = {
-    {0, 32, 0, 32, B},     // byCfg0
-    {32, 32, 32, 32, B},   // byCfg32
-    {64, 32, 64, 32, B},   // byCfg64
-    {96, 32, 96, 32, B},   // byCfg96
-    {128, 32, 128, 32, B}, // byCfg128
-    {160, 4, 160, 4, V},   // dwCfg160
-    {164, 4, 164, 4, V},   // dwCfg164
-    {168, 4, 168, 4, V},   // dwCfg168
-    {172, 4, 172, 4, V},   // dwCfg172
-    {176, 1, 176, 1, V},   // byCfg176
-    {177, 1, 177, 1, V},   // byCfg177
+    inPlace(Wireless3g::byCfg0, B),   inPlace(Wireless3g::byCfg32, B),
+    inPlace(Wireless3g::byCfg64, B),  inPlace(Wireless3g::byCfg96, B),
+    inPlace(Wireless3g::byCfg128, B), inPlace(Wireless3g::dwCfg160, V),
+    inPlace(Wireless3g::dwCfg164, V), inPlace(Wireless3g::dwCfg168, V),
+    inPlace(Wireless3g::dwCfg172, V), inPlace(Wireless3g::byCfg176, V),
+    inPlace(Wireless3g::byCfg177, V),
 };
 
 // byCfg105 and bytes 107-111 of every record stay zero.
+using Wifi = HostFields<QUORVIN_KVR_NET_WIFI_PARM_INFO>;
 constexpr FieldMove kWifiRecordMoves[] = {
-    {0, 48, 0, 48, B},   // szCfg0, szCfg16, szCfg32
-    {48, 4, 48, 4, V},   // dwCfg48
-    {52, 1, 52, 1, V},   // byCfg52
-    {53, 20, 53, 20, B}, // szCfg53
-    {73, 32, 73, 32, B}, // szCfg73
-    {106, 1, 106, 1, V}, // byCfg106
+    inPlace(Wifi::szCfg0.through(Wifi::szCfg32), B),
+    inPlace(Wifi::dwCfg48, V),
+    inPlace(Wifi::byCfg52, V),
+    inPlace(Wifi::szCfg53, B),
+    inPlace(Wifi::szCfg73, B),
+    inPlace(Wifi::byCfg106, V),
 };
 
 constexpr MoveTable kEventTable = makeMoveTable<kEventMoves>(

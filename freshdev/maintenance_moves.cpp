@@ -1,7 +1,6 @@
 #include "freshdev/maintenance_moves.h"
 
-#include "contract/config_records.h"
-#include "contract/host_records.h"
+#include "contract/host_fields.h"
 #include "contract/tav_net_sdk.h"
 
 namespace {
@@ -10,76 +9,58 @@ constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind T = MoveKind::Text;
 constexpr MoveKind B = MoveKind::Block;
 
-// {host offset, host width, library offset, library width, kind}: each field lands at its own
-// offset in a cleared library record; what no row names is sent as zero.
-constexpr FieldMove kPing[] = {
-    {0, 4, 0, 4, V},   {4, 4, 4, 4, V},   {8, 4, 8, 4, V},   {12, 4, 12, 4, V},
-    {16, 4, 16, 4, V}, {20, 4, 20, 4, V}, {24, 4, 24, 4, V},
-};
+// Each field lands at its own offset in a cleared library record; what no row names is sent as
+// zero.
+constexpr MoveList<7> kPing = inPlaceValues<7>(HostFields<QUORVIN_KVR_NET_PING_INFO>::dwWord);
 
 // Only the four leading words; the texts and dwCfg336 are not sent.
+using Email = HostFields<QUORVIN_KVR_NET_EMAIL_CONFIG>;
 constexpr FieldMove kEmailTest[] = {
-    {0, 4, 0, 4, V},   // dwCfg0
-    {4, 4, 4, 4, V},   // dwCfg4
-    {8, 4, 8, 4, V},   // dwCfg8
-    {12, 4, 12, 4, V}, // dwCfg12
+    inPlace(Email::dwCfg0, V),
+    inPlace(Email::dwCfg4, V),
+    inPlace(Email::dwCfg8, V),
+    inPlace(Email::dwCfg12, V),
 };
 
+// dwValue99 is unaligned: the record is byte-packed.
+using Update = HostFields<QUORVIN_KVR_NET_UPDATEDEV_INFO>;
 constexpr FieldMove kNetworkUpdate[] = {
-    {0, 8, 0, 8, T},     // szText0
-    {8, 8, 8, 8, T},     // szText8
-    {16, 16, 16, 16, T}, // szText16
-    {32, 16, 32, 16, T}, // szText32
-    {48, 16, 48, 16, T}, // szText48
-    {64, 16, 64, 16, T}, // szText64
-    {80, 2, 80, 2, V},   // wValue80
-    {82, 16, 82, 16, B}, // byBlock82
-    {98, 1, 98, 1, V},   // byValue98
-    {99, 4, 99, 4, V},   // dwValue99, unaligned
-    {103, 1, 103, 1, V}, // byValue103
+    inPlace(Update::szText0, T),   inPlace(Update::szText8, T),    inPlace(Update::szText16, T),
+    inPlace(Update::szText32, T),  inPlace(Update::szText48, T),   inPlace(Update::szText64, T),
+    inPlace(Update::wValue80, V),  inPlace(Update::byBlock82, B),  inPlace(Update::byValue98, V),
+    inPlace(Update::dwValue99, V), inPlace(Update::byValue103, V),
 };
 
 // Bytes 4 to 8 of the library record stay zero.
 constexpr FieldMove kManualCapture[] = {
-    {0, 4, 0, 4, B}, // byValue
+    inPlace(HostFields<QUORVIN_KVR_NET_MANUAL_CAPTURE_INFO>::byValue, B),
 };
 
-constexpr FieldMove kDiskFormat[] = {
-    {0, 4, 0, 4, V},
-    {4, 4, 4, 4, V},
-    {8, 4, 8, 4, V},
-    {12, 4, 12, 4, V},
-};
+constexpr MoveList<4> kDiskFormat = inPlaceValues<4>(HostFields<QUORVIN_KVR_NET_HARDDISK>::dwWord);
 
+using Wifi = HostFields<QUORVIN_KVR_NET_WIFI_PARM_INFO>;
 constexpr FieldMove kWifiConnect[] = {
-    {0, 16, 0, 16, T},   // szCfg0
-    {16, 16, 16, 16, T}, // szCfg16
-    {32, 16, 32, 16, T}, // szCfg32
-    {48, 4, 48, 4, V},   // dwCfg48
-    {52, 1, 52, 1, V},   // byCfg52
-    {53, 20, 53, 20, T}, // szCfg53
-    {73, 32, 73, 32, T}, // szCfg73
-    {105, 1, 105, 1, V}, // byCfg105
-    {106, 1, 106, 1, V}, // byCfg106
+    inPlace(Wifi::szCfg0, T),  inPlace(Wifi::szCfg16, T),  inPlace(Wifi::szCfg32, T),
+    inPlace(Wifi::dwCfg48, V), inPlace(Wifi::byCfg52, V),  inPlace(Wifi::szCfg53, T),
+    inPlace(Wifi::szCfg73, T), inPlace(Wifi::byCfg105, V), inPlace(Wifi::byCfg106, V),
 };
 
 // The four words dwCfg160 .. dwCfg172 are not sent.
+using Wireless3g = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
 constexpr FieldMove k3GConnect[] = {
-    {0, 32, 0, 32, B},     // byCfg0
-    {32, 32, 32, 32, B},   // byCfg32
-    {64, 32, 64, 32, B},   // byCfg64
-    {96, 32, 96, 32, B},   // byCfg96
-    {128, 32, 128, 32, B}, // byCfg128
-    {176, 1, 176, 1, V},   // byCfg176
-    {177, 1, 177, 1, V},   // byCfg177
+    inPlace(Wireless3g::byCfg0, B),   inPlace(Wireless3g::byCfg32, B),
+    inPlace(Wireless3g::byCfg64, B),  inPlace(Wireless3g::byCfg96, B),
+    inPlace(Wireless3g::byCfg128, B), inPlace(Wireless3g::byCfg176, V),
+    inPlace(Wireless3g::byCfg177, V),
 };
 
 // The 16-byte text szCfg64 is not sent.
+using Pppoe = HostFields<QUORVIN_KVR_NET_PPPOE_CONFIG>;
 constexpr FieldMove kPppoeConnect[] = {
-    {0, 32, 0, 32, T},   // szCfg0
-    {32, 32, 32, 32, T}, // szCfg32
-    {80, 4, 80, 4, V},   // dwCfg80
-    {84, 4, 84, 4, V},   // dwCfg84
+    inPlace(Pppoe::szCfg0, T),
+    inPlace(Pppoe::szCfg32, T),
+    inPlace(Pppoe::dwCfg80, V),
+    inPlace(Pppoe::dwCfg84, V),
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "freshdev/search_moves.h"
 
-#include "contract/host_records.h"
+#include "contract/host_fields.h"
 #include "contract/tav_net_sdk.h"
 #include "freshdev/date_time_move.h"
 
@@ -8,25 +8,26 @@ namespace {
 
 constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind T = MoveKind::Text;
+constexpr MoveKind B = MoveKind::Block;
 
-// {host offset, host width, library offset, library width, kind}.
+// {host field, library offset, library width, kind}.
 constexpr FieldMove kDateTime[] = {
-    dateTimeMove(0, 0),
+    inPlace(kYearToSecond, B),
 };
 
+using File = HostFields<QUORVIN_KVR_NET_FILE>;
 constexpr FieldMove kFile[] = {
-    {0, 32, 0, 32, T},    // szFileName
-    {32, 4, 32, 4, V},    // dwValue32
-    dateTimeMove(36, 36), // struStartTime
-    dateTimeMove(64, 60), // struStopTime
+    inPlace(File::szFileName, T),
+    inPlace(File::dwValue32, V),
+    dateTimeMove(File::struStartTime, 36),
+    dateTimeMove(File::struStopTime, 60),
 };
 
+using Log = HostFields<QUORVIN_KVR_NET_LOG>;
 constexpr FieldMove kLog[] = {
-    {0, 2, 0, 2, V},     // wMajorType: the host's codes, unchanged
-    {2, 2, 2, 2, V},     // wMinorType
-    dateTimeMove(4, 8),  // struTime
-    {32, 4, 4, 4, V},    // dwValue32
-    {36, 32, 32, 32, T}, // szText
+    inPlace(Log::wMajorType, V), // the host's codes, unchanged
+    inPlace(Log::wMinorType, V),     dateTimeMove(Log::struTime, 8),
+    moveTo(Log::dwValue32, 4, 4, V), moveTo(Log::szText, 32, 32, T),
 };
 
 } // namespace

@@ -35,7 +35,7 @@ int SDK_CALL libraryGet(long, unsigned long, long, void* record, unsigned long s
 
 // The legacy plug-in keeps copies for logins with a session.
 ConfigCaches g_caches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
-const ConfigCatalogue kCatalogues[] = {
+const ConfigEngineTables kEngineTables[] = {
     {kFreshdevConfigCommands, {librarySet, libraryGet}, nullptr},
     {kLegacydevConfigCommands, {librarySet, libraryGet}, &g_caches},
 };
@@ -70,11 +70,11 @@ void sessionEvent(int event, long login) {
 // One write then one read of a row. `data` holds the four header bytes, `bytes` the record bytes
 // for both the host and the library.
 void runOperation(const uint8_t* data, const uint8_t* bytes, size_t byteCount) {
-    const ConfigCatalogue& catalogue = kCatalogues[data[0] & 1];
-    const ConfigCommand& picked = catalogue.commands.rows[data[1] % catalogue.commands.count];
+    const ConfigEngineTables& tables = kEngineTables[data[0] & 1];
+    const ConfigCommand& picked = tables.commands.rows[data[1] % tables.commands.count];
     const int shift = data[3] - 128;
     const unsigned long code = (data[2] & 0x40) != 0 ? picked.hostCode + shift : picked.hostCode;
-    const ConfigCommand* named = findConfigCommand(catalogue, code);
+    const ConfigCommand* named = findConfigCommand(tables, code);
     const ConfigCommand& row = named != nullptr ? *named : picked;
     const long login = data[3] & 3;
     sessionEvent((data[0] >> 1) & 3, login);
@@ -93,9 +93,9 @@ void runOperation(const uint8_t* data, const uint8_t* bytes, size_t byteCount) {
         bytes, bytes + (byteCount < row.moves.hostSize ? byteCount : row.moves.hostSize));
     host.resize(row.moves.hostSize);
     uint8_t* hostRecord = (data[2] & 0x80) != 0 ? nullptr : host.data();
-    writeConfig(catalogue, login, code, channel, hostRecord, length);
+    writeConfig(tables, login, code, channel, hostRecord, length);
     unsigned long returned = 0;
-    readConfig(catalogue, login, code, channel, hostRecord, length, &returned);
+    readConfig(tables, login, code, channel, hostRecord, length, &returned);
 }
 
 } // namespace

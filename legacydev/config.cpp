@@ -15,8 +15,8 @@ ConfigCaches& legacydevConfigCaches() {
 
 namespace {
 
-ConfigCatalogue catalogue() {
-    return ConfigCatalogue{
+ConfigEngineTables engineTables() {
+    return ConfigEngineTables{
         kLegacydevConfigCommands, {KvrNetSetConfig, KvrNetGetConfig}, &legacydevConfigCaches()};
 }
 
@@ -24,11 +24,11 @@ ConfigCatalogue catalogue() {
 
 int CQuorvinOldDev::Quorvin_KvrNetSetConfig(long login, unsigned long command, long channel,
                                             void* record, unsigned long length) {
-    return writeConfig(catalogue(), login, command, channel, record, length);
+    return writeConfig(engineTables(), login, command, channel, record, length);
 }
 
 int CQuorvinOldDev::Quorvin_KvrNetGetConfig(long login, unsigned long command, long channel,
                                             void* record, unsigned long length,
                                             unsigned long* returned) {
-    return readConfig(catalogue(), login, command, channel, record, length, returned);
+    return readConfig(engineTables(), login, command, channel, record, length, returned);
 }

@@ -1,6 +1,6 @@
 #include "legacydev/search_moves.h"
 
-#include "contract/host_records.h"
+#include "contract/host_fields.h"
 #include "contract/kvr_old_records.h"
 
 namespace {
@@ -8,33 +8,31 @@ namespace {
 constexpr MoveKind V = MoveKind::Value;
 constexpr MoveKind T = MoveKind::Text;
 
-// {host offset, host width, library offset, library width, kind}
+using Time = HostFields<QUORVIN_KVR_NET_DATE_TIME>;
+
+// {host field, library offset, library width, kind}
 constexpr FieldMove kSearchTime[] = {
-    {0, 4, 0, 2, V},  // dwYear: its low 16 bits
-    {4, 4, 2, 1, V},  // dwMonth
-    {8, 4, 3, 1, V},  // dwDay
-    {12, 4, 4, 1, V}, // dwHour
-    {16, 4, 5, 1, V}, // dwMinute
-    {20, 4, 6, 1, V}, // dwSecond
+    moveTo(Time::dwYear, 0, 2, V), // its low 16 bits
+    moveTo(Time::dwMonth, 2, 1, V),  moveTo(Time::dwDay, 3, 1, V),    moveTo(Time::dwHour, 4, 1, V),
+    moveTo(Time::dwMinute, 5, 1, V), moveTo(Time::dwSecond, 6, 1, V),
 };
 
 constexpr FieldMove kResultTime[] = {
-    {0, 4, 0, 2, V},  // dwYear
-    {4, 4, 2, 1, V},  // dwMonth
-    {8, 4, 3, 1, V},  // dwDay
-    {12, 4, 4, 1, V}, // dwHour
-    {16, 4, 5, 1, V}, // dwMinute
-    {20, 4, 6, 1, V}, // dwSecond
-    {24, 4, 7, 1, V}, // dwExtra: the seventh byte
+    moveTo(Time::dwYear, 0, 2, V),   moveTo(Time::dwMonth, 2, 1, V),
+    moveTo(Time::dwDay, 3, 1, V),    moveTo(Time::dwHour, 4, 1, V),
+    moveTo(Time::dwMinute, 5, 1, V), moveTo(Time::dwSecond, 6, 1, V),
+    moveTo(Time::dwExtra, 7, 1, V), // the seventh byte
 };
 
+using File = HostFields<QUORVIN_KVR_NET_FILE>;
 constexpr FieldMove kFile[] = {
-    {0, 32, 0, 32, T}, // szFileName
-    {32, 4, 32, 4, V}, // dwValue32
+    inPlace(File::szFileName, T),
+    inPlace(File::dwValue32, V),
 };
 
+using Log = HostFields<QUORVIN_KVR_NET_LOG>;
 constexpr FieldMove kLog[] = {
-    {36, 32, 12, 32, T}, // szText
+    moveTo(Log::szText, 12, 32, T),
 };
 
 } // namespace

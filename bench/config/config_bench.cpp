@@ -30,35 +30,36 @@ int SDK_CALL stubGet(long, unsigned long, long, void* record, unsigned long, uns
 
 ConfigCaches g_legacyCaches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
 
-const ConfigCatalogue kFreshdev = {kFreshdevConfigCommands, {stubSet, stubGet}, nullptr};
-const ConfigCatalogue kLegacydev = {kLegacydevConfigCommands, {stubSet, stubGet}, &g_legacyCaches};
+const ConfigEngineTables kFreshdev = {kFreshdevConfigCommands, {stubSet, stubGet}, nullptr};
+const ConfigEngineTables kLegacydev = {
+    kLegacydevConfigCommands, {stubSet, stubGet}, &g_legacyCaches};
 
-const ConfigCatalogue& catalogueOf(int64_t plugin) {
+const ConfigEngineTables& engineTablesOf(int64_t plugin) {
     return plugin == 0 ? kFreshdev : kLegacydev;
 }
 
 // One call, a write or a read, of the command.
-void configCall(const ConfigCatalogue& catalogue, uint32_t command, bool writing, void* host) {
+void configCall(const ConfigEngineTables& tables, uint32_t command, bool writing, void* host) {
     unsigned long returned = 0;
     if (writing) {
-        writeConfig(catalogue, 1, command, 0, host, 0);
+        writeConfig(tables, 1, command, 0, host, 0);
     } else {
-        readConfig(catalogue, 1, command, 0, host, 0, &returned);
+        readConfig(tables, 1, command, 0, host, 0, &returned);
     }
 }
 
 // Arguments: plug-in (0 freshdev, 1 legacydev), host command, 1 to write or 0 to read.
 void configTranslation(benchmark::State& state) {
-    const ConfigCatalogue& catalogue = catalogueOf(state.range(0));
+    const ConfigEngineTables& tables = engineTablesOf(state.range(0));
     const uint32_t command = uint32_t(state.range(1));
     const bool writing = state.range(2) != 0;
-    const ConfigCommand* row = findConfigCommand(catalogue, command);
+    const ConfigCommand* row = findConfigCommand(tables, command);
     std::vector<uint8_t> host(row->moves.hostSize, 0x31);
     const double baseline = memcpyNanoseconds(row->moves.librarySize);
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        configCall(catalogue, command, writing, host.data());
+        configCall(tables, command, writing, host.data());
         benchmark::ClobberMemory();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -72,15 +73,15 @@ void configTranslation(benchmark::State& state) {
 
 // A million calls after the handle's first: the heap must not be touched.
 void allocationsPerMillion(benchmark::State& state) {
-    const ConfigCatalogue& catalogue = catalogueOf(state.range(0));
+    const ConfigEngineTables& tables = engineTablesOf(state.range(0));
     const uint32_t command = uint32_t(state.range(1));
-    std::vector<uint8_t> host(findConfigCommand(catalogue, command)->moves.hostSize, 0x31);
-    configCall(catalogue, command, true, host.data());
+    std::vector<uint8_t> host(findConfigCommand(tables, command)->moves.hostSize, 0x31);
+    configCall(tables, command, true, host.data());
     size_t allocations = 0;
     for (auto _ : state) {
         const size_t before = heapAllocations();
         for (int i = 0; i < 1000000; ++i) {
-            configCall(catalogue, command, (i & 1) == 0, host.data());
+            configCall(tables, command, (i & 1) == 0, host.data());
         }
         allocations += heapAllocations() - before;
     }

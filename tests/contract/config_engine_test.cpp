@@ -27,8 +27,8 @@ ConfigCaches g_caches(kLegacydevCachedRecords, kLegacydevCachedRecordCount);
 
 const struct {
     const char* name;
-    ConfigCatalogue catalogue;
-} kCatalogues[] = {
+    ConfigEngineTables tables;
+} kEngineTables[] = {
     {"freshdev", {kFreshdevConfigCommands, {librarySet, libraryGet}, nullptr}},
     {"legacydev", {kLegacydevConfigCommands, {librarySet, libraryGet}, &g_caches}},
 };
@@ -43,19 +43,19 @@ TEST(ConfigEngine, ACodeAbove32BitsNamesNoCommand) {
     const uint64_t highBits[] = {uint64_t(1) << 32, uint64_t(0x80000000) << 32,
                                  uint64_t(0xFFFFFFFF) << 32};
     std::vector<uint8_t> host(4096, 0);
-    for (const auto& c : kCatalogues) {
-        const ConfigCommands& commands = c.catalogue.commands;
+    for (const auto& c : kEngineTables) {
+        const ConfigCommands& commands = c.tables.commands;
         for (size_t i = 0; i < commands.count; ++i) {
             const uint32_t code = commands.rows[i].hostCode;
-            ASSERT_EQ(findConfigCommand(c.catalogue, code), &commands.rows[i]);
+            ASSERT_EQ(findConfigCommand(c.tables, code), &commands.rows[i]);
             for (uint64_t high : highBits) {
                 const unsigned long wide = static_cast<unsigned long>(high | code);
                 SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(wide));
-                EXPECT_EQ(findConfigCommand(c.catalogue, wide), nullptr);
+                EXPECT_EQ(findConfigCommand(c.tables, wide), nullptr);
                 g_libraryCalls = 0;
                 unsigned long returned = 0;
-                EXPECT_EQ(writeConfig(c.catalogue, 1, wide, 0, host.data(), 0), 0);
-                EXPECT_EQ(readConfig(c.catalogue, 1, wide, 0, host.data(), 0, &returned), 0);
+                EXPECT_EQ(writeConfig(c.tables, 1, wide, 0, host.data(), 0), 0);
+                EXPECT_EQ(readConfig(c.tables, 1, wide, 0, host.data(), 0, &returned), 0);
                 EXPECT_EQ(g_libraryCalls, 0);
             }
         }
@@ -65,7 +65,7 @@ TEST(ConfigEngine, ACodeAbove32BitsNamesNoCommand) {
 // A million made-up handles once grew the process by 621 MB: a handle keeps copies only from
 // the login that returned it until that login ends.
 TEST(ConfigEngine, OnlyLiveLoginsKeepCopies) {
-    const ConfigCatalogue& legacy = kCatalogues[1].catalogue;
+    const ConfigEngineTables& legacy = kEngineTables[1].tables;
     ConfigCaches& caches = *legacy.caches;
     caches.dropAll();
     std::vector<uint8_t> host(4096, 0);
