@@ -1,6 +1,7 @@
 #include "freshdev/config_tables.h"
 
 #include "contract/host_fields.h"
+#include "freshdev/wireless_3g_moves.h"
 
 namespace {
 
@@ -246,16 +247,6 @@ constexpr MoveList<129> config1303Moves() {
 }
 constexpr MoveList<129> k1303 = config1303Moves();
 
-using Wireless3g = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
-constexpr FieldMove k1304[] = {
-    inPlace(Wireless3g::byCfg0, B),   inPlace(Wireless3g::byCfg32, B),
-    inPlace(Wireless3g::byCfg64, B),  inPlace(Wireless3g::byCfg96, B),
-    inPlace(Wireless3g::byCfg128, B), inPlace(Wireless3g::dwCfg160, V),
-    inPlace(Wireless3g::dwCfg164, V), inPlace(Wireless3g::dwCfg168, V),
-    inPlace(Wireless3g::dwCfg172, V), inPlace(Wireless3g::byCfg176, V),
-    inPlace(Wireless3g::byCfg177, V),
-};
-
 using Entry1401 = HostFields<QUORVIN_KVR_NET_CFG_1401_ENTRY>;
 constexpr MoveList<20> config1401EntryMoves() {
     MoveList<20> entry;
@@ -401,7 +392,7 @@ constexpr ConfigCommand kCommands[] = {
     commandRow<k1301>("freshdev 0x1301", 0x1301, 0x1300, 4),
     commandRow<k1302>("freshdev 0x1302", 0x1302, 0x1301, 9),
     commandRow<k1303>("freshdev 0x1303", 0x1303, 0x1302, 516),
-    commandRow<k1304>("freshdev 0x1304", 0x1304, 0x1303, 184),
+    commandRow<kWireless3gMoves>("freshdev 0x1304", 0x1304, 0x1303, 184),
     commandRow<k1401>("freshdev 0x1401", 0x1401, 0x1400, 764),
     commandRow<k1402>("freshdev 0x1402", 0x1402, 0x1401, 9),
     // Re-packed.

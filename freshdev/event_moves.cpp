@@ -2,6 +2,7 @@
 
 #include "contract/host_fields.h"
 #include "contract/tav_net_sdk.h"
+#include "freshdev/wireless_3g_moves.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ constexpr FieldMove kEventMoves[] = {
 constexpr MoveList<6> kMessage1002Moves =
     inPlaceValues<6>(HostFields<QUORVIN_KVR_NET_MSG_1002_INFO>::dwWord);
 
-using Wireless3g = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
-constexpr FieldMove k3GMoves[] = {
-    inPlace(Wireless3g::byCfg0, B),   inPlace(Wireless3g::byCfg32, B),
-    inPlace(Wireless3g::byCfg64, B),  inPlace(Wireless3g::byCfg96, B),
-    inPlace(Wireless3g::byCfg128, B), inPlace(Wireless3g::dwCfg160, V),
-    inPlace(Wireless3g::dwCfg164, V), inPlace(Wireless3g::dwCfg168, V),
-    inPlace(Wireless3g::dwCfg172, V), inPlace(Wireless3g::byCfg176, V),
-    inPlace(Wireless3g::byCfg177, V),
-};
-
 // byCfg105 and bytes 107-111 of every record stay zero.
 using Wifi = HostFields<QUORVIN_KVR_NET_WIFI_PARM_INFO>;
 constexpr FieldMove kWifiRecordMoves[] = {
@@ -43,7 +34,7 @@ constexpr MoveTable kEventTable = makeMoveTable<kEventMoves>(
     "freshdev message 4096", sizeof(QUORVIN_KVR_NET_EVENT_INFO), sizeof(TAV_NET_EVENT));
 constexpr MoveTable kMessage1002Table = makeMoveTable<kMessage1002Moves>(
     "freshdev message 4098", sizeof(QUORVIN_KVR_NET_MSG_1002_INFO), sizeof(TAV_NET_MSG_1002));
-constexpr MoveTable k3GTable = makeMoveTable<k3GMoves>(
+constexpr MoveTable k3GTable = makeMoveTable<kWireless3gMoves>(
     "freshdev message 4102", sizeof(QUORVIN_KVR_NET_WIRELESS3GCONFIG), sizeof(TAV_NET_3G_CONFIG));
 constexpr MoveTable kWifiRecordTable = makeMoveTable<kWifiRecordMoves>(
     "freshdev message 4103", sizeof(QUORVIN_KVR_NET_WIFI_PARM_INFO), sizeof(TAV_NET_WIFI_PARM));
