@@ -5,7 +5,7 @@
 //
 // Plain C++ with no benchmark library, so the same program builds for Windows and runs under
 // Wine, where the event is the real Win32 one. Goals: on Linux the stand-in event within 2 times
-// a condition-variable round trip; everywhere each request within 2 times an event round trip.
+// a condition-variable round trip; under Wine each request within 2 times an event round trip.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
