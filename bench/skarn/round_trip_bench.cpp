@@ -1,12 +1,17 @@
-// Microseconds per synchronous request of skarn (a month query on an open pipe, and a login)
-// against the stand-in core with no answer delay: median and 99th percentile. The baseline,
-// measured in the same run, is a bare round trip of two auto-reset events between two threads:
-// the least any request answered on another thread can cost.
-#include <benchmark/benchmark.h>
-
+// bench_skarn: microseconds per round trip between two threads, and per synchronous request of
+// skarn (a month query on an open pipe, and a login) against the stand-in core with no answer
+// delay. Each subject is measured beside its baseline in the same run, in alternating blocks so
+// both see the same load; the ratio is subject median over baseline median.
+//
+// Plain C++ with no benchmark library, so the same program builds for Windows and runs under
+// Wine, where the event is the real Win32 one. Goals: on Linux the stand-in event within 2 times
+// a condition-variable round trip; under Wine each request within 2 times an event round trip.
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,49 +23,114 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSamples = 2000;
+constexpr int kBlocks = 10;
+constexpr int kSamplesPerBlock = 200;
+constexpr int kWarmUp = 50;
 
-double microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
+#ifdef _WIN32
+constexpr const char* kEventName = "Win32 event round trip";
+constexpr const char* kEventKind = "the real Win32 one, under Wine";
+#else
+constexpr const char* kEventName = "stand-in event round trip";
+constexpr const char* kEventKind = "the Win32 stand-in's";
+#endif
 
-// Median and 99th percentile of the samples, as counters.
-void report(benchmark::State& state, std::vector<double>& samples) {
-    std::sort(samples.begin(), samples.end());
-    state.counters["median_us"] = samples[samples.size() / 2];
-    state.counters["p99_us"] = samples[samples.size() * 99 / 100];
-}
+// Something measured: one step, false when it failed.
+class Subject {
+public:
+    virtual ~Subject() = default;
+    virtual bool once() = 0;
+};
 
-// One event to the other thread and one back.
-void eventRoundTrip(benchmark::State& state) {
-    HANDLE there = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    HANDLE back = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    bool stop = false;
-    std::thread other([&] {
+// A one-slot mailbox over a mutex and a condition variable: the plain way two threads hand
+// each other a turn.
+class Mailbox {
+public:
+    void post() {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            full_ = true;
+        }
+        changed_.notify_one();
+    }
+    void take() {
+        std::unique_lock<std::mutex> guard(lock_);
+        changed_.wait(guard, [this] { return full_; });
+        full_ = false;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool full_ = false;
+};
+
+// The other thread echoes each turn until told to stop.
+class ConditionRoundTrip : public Subject {
+public:
+    ConditionRoundTrip() : other_([this] { echo(); }) {}
+    ~ConditionRoundTrip() override {
+        stop_ = true;
+        there_.post();
+        other_.join();
+    }
+    bool once() override {
+        there_.post();
+        back_.take();
+        return true;
+    }
+
+private:
+    void echo() {
         for (;;) {
-            WaitForSingleObject(there, INFINITE);
-            if (__atomic_load_n(&stop, __ATOMIC_ACQUIRE)) {
+            there_.take();
+            if (stop_) {
                 return;
             }
-            SetEvent(back);
-        }
-    });
-    std::vector<double> samples;
-    for (auto _ : state) {
-        for (int i = 0; i < kSamples; ++i) {
-            const Clock::time_point start = Clock::now();
-            SetEvent(there);
-            WaitForSingleObject(back, INFINITE);
-            samples.push_back(microseconds(Clock::now() - start));
+            back_.post();
         }
     }
-    __atomic_store_n(&stop, true, __ATOMIC_RELEASE);
-    SetEvent(there);
-    other.join();
-    CloseHandle(there);
-    CloseHandle(back);
-    report(state, samples);
-}
+
+    Mailbox there_;
+    Mailbox back_;
+    bool stop_ = false; // written before the post that the other thread takes
+    std::thread other_;
+};
+
+// The same with two auto-reset events.
+class EventRoundTrip : public Subject {
+public:
+    EventRoundTrip()
+        : there_(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
+          back_(CreateEventA(nullptr, FALSE, FALSE, nullptr)), other_([this] { echo(); }) {}
+    ~EventRoundTrip() override {
+        stop_ = true;
+        SetEvent(there_);
+        other_.join();
+        CloseHandle(there_);
+        CloseHandle(back_);
+    }
+    bool once() override {
+        SetEvent(there_);
+        return WaitForSingleObject(back_, INFINITE) == WAIT_OBJECT_0;
+    }
+
+private:
+    void echo() {
+        for (;;) {
+            WaitForSingleObject(there_, INFINITE);
+            if (stop_) {
+                return;
+            }
+            SetEvent(back_);
+        }
+    }
+
+    HANDLE there_;
+    HANDLE back_;
+    bool stop_ = false; // written before the signal that the other thread takes
+    std::thread other_;
+};
 
 QUORVIN_DEVICEINFO frontDoor() {
     QUORVIN_DEVICEINFO device;
@@ -70,56 +140,121 @@ QUORVIN_DEVICEINFO frontDoor() {
     return device;
 }
 
-void monthQuery(benchmark::State& state) {
-    SkarnCoreCtl_Reset();
-    SkarnCoreCtl_SetAnswerDelay(0);
-    CSkarnSdk sdk;
-    QUORVIN_DEVICEINFO device = frontDoor();
-    QUORVIN_KVR_NET_MONTHRECORDINFO month = {2024, 3, {}};
-    sdk.Quorvin_KvrNetGetMonthRecord(&device, &month); // opens the pipe
-    std::vector<double> samples;
-    for (auto _ : state) {
-        for (int i = 0; i < kSamples; ++i) {
-            month.dwYear = 2024;
-            month.dwMonth = 3;
-            const Clock::time_point start = Clock::now();
-            if (sdk.Quorvin_KvrNetGetMonthRecord(&device, &month) != 1) {
-                state.SkipWithError("a month query failed");
-                return;
-            }
-            samples.push_back(microseconds(Clock::now() - start));
-        }
+// The core as the world has it, answering at once; made before the plug-in object.
+struct FreshCore {
+    FreshCore() {
+        SkarnCoreCtl_Reset();
+        SkarnCoreCtl_SetAnswerDelay(0);
     }
-    report(state, samples);
+};
+
+// A camera's month calendar over a pipe the first query opened.
+class MonthQuery : public Subject {
+public:
+    MonthQuery() : device_(frontDoor()) {
+        once(); // opens the pipe
+    }
+    bool once() override {
+        QUORVIN_KVR_NET_MONTHRECORDINFO month;
+        std::memset(&month, 0, sizeof(month));
+        month.dwYear = 2024;
+        month.dwMonth = 3;
+        return sdk_.Quorvin_KvrNetGetMonthRecord(&device_, &month) == 1;
+    }
+
+private:
+    FreshCore core_;
+    CSkarnSdk sdk_;
+    QUORVIN_DEVICEINFO device_;
+};
+
+// From the second login on, each includes the logout the plug-in makes first.
+class Login : public Subject {
+public:
+    bool once() override {
+        char server[] = "p2p.example.net";
+        char user[] = "cloud-user";
+        char password[] = "cloud-test-pass";
+        QUORVIN_KVR_NET_DEVICE_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        return sdk_.Quorvin_KvrNetLogin(server, 12000, user, password, &info) > 0;
+    }
+
+private:
+    FreshCore core_;
+    CSkarnSdk sdk_;
+};
+
+struct Figures {
+    double median;
+    double p99;
+};
+
+Figures figuresOf(std::vector<double>& samples) {
+    std::sort(samples.begin(), samples.end());
+    return Figures{samples[samples.size() / 2], samples[samples.size() * 99 / 100]};
 }
 
-void login(benchmark::State& state) {
-    SkarnCoreCtl_Reset();
-    SkarnCoreCtl_SetAnswerDelay(0);
-    CSkarnSdk sdk;
-    char server[] = "p2p.example.net";
-    char user[] = "cloud-user";
-    char password[] = "cloud-test-pass";
-    QUORVIN_KVR_NET_DEVICE_INFO info;
-    std::vector<double> samples;
-    for (auto _ : state) {
-        for (int i = 0; i < kSamples; ++i) {
-            const Clock::time_point start = Clock::now();
-            // From the second login on, this includes the logout the plug-in makes first.
-            if (sdk.Quorvin_KvrNetLogin(server, 12000, user, password, &info) <= 0) {
-                state.SkipWithError("a login failed");
-                return;
-            }
-            samples.push_back(microseconds(Clock::now() - start));
+bool measureBlock(Subject& subject, std::vector<double>& samples) {
+    for (int i = 0; i < kSamplesPerBlock; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (!subject.once()) {
+            return false;
+        }
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    return true;
+}
+
+bool warmUp(Subject& subject) {
+    for (int i = 0; i < kWarmUp; ++i) {
+        if (!subject.once()) {
+            return false;
         }
     }
-    report(state, samples);
+    return true;
+}
+
+// Prints one line; false when a step failed.
+bool compare(const char* name, Subject& subject, const char* baselineName, Subject& baseline) {
+    std::vector<double> subjectSamples;
+    std::vector<double> baselineSamples;
+    bool ok = warmUp(subject) && warmUp(baseline);
+    for (int block = 0; ok && block < kBlocks; ++block) {
+        ok = measureBlock(baseline, baselineSamples) && measureBlock(subject, subjectSamples);
+    }
+    if (!ok) {
+        std::printf("%-24s failed\n", name);
+        return false;
+    }
+    const Figures mine = figuresOf(subjectSamples);
+    const Figures base = figuresOf(baselineSamples);
+    std::printf("%-24s %10.2f %10.2f   %-26s %10.2f %10.2f %7.2f\n", name, mine.median, mine.p99,
+                baselineName, base.median, base.p99, mine.median / base.median);
+    return true;
 }
 
 } // namespace
 
-BENCHMARK(eventRoundTrip)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(monthQuery)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(login)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main() {
+    std::printf("%-24s %10s %10s   %-26s %10s %10s %7s\n", "subject", "median_us", "p99_us",
+                "baseline", "median_us", "p99_us", "ratio");
+    bool ok = true;
+    {
+        EventRoundTrip event;
+        ConditionRoundTrip condition;
+        ok = compare("event round trip", event, "condition-variable trip", condition) && ok;
+    }
+    {
+        MonthQuery month;
+        EventRoundTrip event;
+        ok = compare("skarn month query", month, kEventName, event) && ok;
+    }
+    {
+        Login login;
+        EventRoundTrip event;
+        ok = compare("skarn login", login, kEventName, event) && ok;
+    }
+    std::printf("(goals: ratio at most 2; the event is %s)\n", kEventKind);
+    return ok ? 0 : 1;
+}

@@ -81,10 +81,17 @@ BOOL WINAPI SetEvent(HANDLE handle) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    std::lock_guard<std::mutex> guard(event->lock);
-    event->signalled = true;
-    // Every waiter rechecks; with auto-reset the first one to look takes the signal.
-    event->changed.notify_all();
+    {
+        std::lock_guard<std::mutex> guard(event->lock);
+        event->signalled = true;
+    }
+    // After the lock is let go, so a waiter that wakes at once does not block on it again. An
+    // auto-reset event's one signal needs one waiter awake: the first to look takes it.
+    if (event->manualReset) {
+        event->changed.notify_all();
+    } else {
+        event->changed.notify_one();
+    }
     return TRUE;
 }
 

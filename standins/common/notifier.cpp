@@ -26,14 +26,17 @@ bool Notifier::raiseNow(Notification notification) {
 }
 
 void Notifier::raiseLater(Notification notification, std::chrono::milliseconds delay) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stopped_) {
-        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopped_) {
+            return;
+        }
+        queued_.emplace(nowLocked() + delay, std::move(notification));
+        if (!workerRunning_) {
+            startWorkerLocked();
+        }
     }
-    queued_.emplace(nowLocked() + delay, std::move(notification));
-    if (!workerRunning_) {
-        startWorkerLocked();
-    }
+    // Without the lock, so the worker that wakes does not wait for it again.
     changed_.notify_all();
 }
 
@@ -89,13 +92,15 @@ Notifier::Clock::time_point Notifier::nowLocked() const {
     return clockHeld_ ? heldAt_ : Clock::now();
 }
 
-// The worker lives only while something is queued, so an idle library holds no thread. One
-// whose loop has ended has left the lock for good: joining it here waits only for its exit.
+// The worker lives while something is queued and a moment after, so an idle library soon holds
+// no thread, while a request that waits for each answer does not pay a new thread for each.
+// One whose loop has ended has left the lock for good: joining it here waits only for its exit.
 void Notifier::startWorkerLocked() {
     if (worker_.joinable()) {
         worker_.join();
     }
     workerRunning_ = true;
+    workerToEnd_ = false;
     worker_ = std::thread(&Notifier::work, this);
 }
 
@@ -104,6 +109,8 @@ bool Notifier::isWorkerThreadLocked() const {
 }
 
 void Notifier::endWorker(std::unique_lock<std::mutex>& lock) {
+    workerToEnd_ = true;
+    changed_.notify_all();
     if (isWorkerThreadLocked()) {
         return; // it ends once this delivery returns, and is joined later
     }
@@ -115,9 +122,18 @@ void Notifier::endWorker(std::unique_lock<std::mutex>& lock) {
     }
 }
 
+// Not long: on Windows a process that exits ends this thread first, and its wait then keeps the
+// library's static objects from going.
+constexpr std::chrono::milliseconds kIdleLinger(50);
+
+bool Notifier::waitForWorkLocked(std::unique_lock<std::mutex>& lock) {
+    changed_.wait_for(lock, kIdleLinger, [this] { return !queued_.empty() || workerToEnd_; });
+    return !queued_.empty();
+}
+
 void Notifier::work() {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!queued_.empty()) {
+    while (waitForWorkLocked(lock)) {
         auto first = queued_.begin();
         // A copy: a cancel while waiting frees the queued entry.
         Clock::time_point due = first->first;

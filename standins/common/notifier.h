@@ -60,6 +60,8 @@ private:
     Clock::time_point nowLocked() const;
 
     void startWorkerLocked();
+    // True once something is queued; false when the worker is to end, or has waited in vain.
+    bool waitForWorkLocked(std::unique_lock<std::mutex>& lock);
     void work();
     void deliver(std::unique_lock<std::mutex>& lock, Notification& notification);
     bool quietLocked() const;
@@ -87,4 +89,6 @@ private:
     // Joinable until joined, even after its loop ended; running while it is in its loop.
     std::thread worker_;
     bool workerRunning_ = false;
+    // Set by endWorker: the worker delivers what is queued, then ends without waiting for more.
+    bool workerToEnd_ = false;
 };
