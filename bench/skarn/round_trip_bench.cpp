@@ -24,11 +24,23 @@ double microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
+double g_eventRoundTripUs = 0; // the baseline's median, measured first in the same run
+
 // Median and 99th percentile of the samples, as counters.
 void report(benchmark::State& state, std::vector<double>& samples) {
     std::sort(samples.begin(), samples.end());
     state.counters["median_us"] = samples[samples.size() / 2];
     state.counters["p99_us"] = samples[samples.size() * 99 / 100];
+}
+
+// The same, with the median's ratio to the baseline's when the baseline ran.
+void reportAgainstBaseline(benchmark::State& state, std::vector<double>& samples) {
+    report(state, samples);
+    if (g_eventRoundTripUs > 0) {
+        state.counters["event_round_trip_us"] = g_eventRoundTripUs;
+        state.counters["ratio_to_event_round_trip"] =
+            samples[samples.size() / 2] / g_eventRoundTripUs;
+    }
 }
 
 // One event to the other thread and one back.
@@ -60,6 +72,7 @@ void eventRoundTrip(benchmark::State& state) {
     CloseHandle(there);
     CloseHandle(back);
     report(state, samples);
+    g_eventRoundTripUs = samples[samples.size() / 2];
 }
 
 QUORVIN_DEVICEINFO frontDoor() {
@@ -90,7 +103,7 @@ void monthQuery(benchmark::State& state) {
             samples.push_back(microseconds(Clock::now() - start));
         }
     }
-    report(state, samples);
+    reportAgainstBaseline(state, samples);
 }
 
 void login(benchmark::State& state) {
@@ -113,7 +126,7 @@ void login(benchmark::State& state) {
             samples.push_back(microseconds(Clock::now() - start));
         }
     }
-    report(state, samples);
+    reportAgainstBaseline(state, samples);
 }
 
 } // namespace
