@@ -32,5 +32,16 @@ for f in "$streams"/*.h264 "$streams"/*.m4v "$streams"/*.mjpeg; do
     esac
     echo "== $name"
     hyperfine --style basic --warmup 2 --runs 10 --export-markdown "$out/$name.md" "$@"
+    # The tool's mean time over ffmpeg's, from the table (one unit for every row).
+    awk -F'|' -v name="$name" '
+        /^\| `skarndecode --null`/ { split($3, t, " "); tool = t[1] }
+        /^\| `ffmpeg -threads 1 -f null`/ { split($3, t, " "); ffmpeg = t[1] }
+        /^\| Command/ { unit = $3; sub(/^ *Mean \[/, "", unit); sub(/\] *$/, "", unit) }
+        END {
+            if (ffmpeg > 0)
+                printf "ratio decoder/tool-vs-ffmpeg/%s %.3f ffmpeg -threads 1 -f null " \
+                    "(%s %s, mean); the tool'"'"'s time over it\n", name, tool / ffmpeg, ffmpeg, unit
+        }
+    ' "$out/$name.md"
 done
 echo "markdown tables: $out/"

@@ -10,12 +10,7 @@ root=$(cd "$here/../.." && pwd)
 streams=$1
 seconds=${KVR_RATE_SECONDS:-3}
 for preset in linux-i686 windows-i686; do
-    log=$root/build/$preset.rate.log
-    if ! (cd "$root" && cmake --preset "$preset" && cmake --build --preset "$preset" \
-        --target skarndec_rate) >"$log" 2>&1; then
-        echo "compare-windows.sh: building skarndec_rate for $preset failed (see $log)" >&2
-        exit 1
-    fi
+    "$here/build-target.sh" "$preset" skarndec_rate
 done
 linux=$root/build/linux-i686/bin/skarndec_rate
 wine_run=$root/build/windows-i686/wine-run
@@ -25,13 +20,18 @@ export WINEPREFIX=$root/build/windows-i686/wineprefix
 pin=""
 command -v taskset >/dev/null 2>&1 && pin="taskset -c 1"
 
+ratios=""
 printf '%-20s %14s %14s %7s\n' stream "linux-i686" "windows (Wine)" ratio
 for f in "$streams"/*.h264 "$streams"/*.m4v "$streams"/*.mjpeg; do
     [ -f "$f" ] || continue
     l=$($pin "$linux" --seconds="$seconds" "$f" 2>/dev/null | awk '{ print $2 }')
     w=$($pin "$wine_run" "$windows" --seconds="$seconds" "$f" 2>/dev/null | tr -d '\r' |
         awk '{ print $2 }')
-    printf '%-20s %14s %14s %7s\n' "$(basename "$f")" "$l" "$w" \
-        "$(awk -v l="$l" -v w="$w" 'BEGIN { if (l > 0) printf "%.2f", w / l; else print "-" }')"
+    ratio=$(awk -v l="$l" -v w="$w" 'BEGIN { if (l > 0) printf "%.2f", w / l; else print "-" }')
+    printf '%-20s %14s %14s %7s\n' "$(basename "$f")" "$l" "$w" "$ratio"
+    ratios="${ratios}ratio decoder/windows-vs-linux/$(basename "$f") $ratio the 32-bit Linux library \
+($l pictures/s, one core); the DLL's rate under Wine over it
+"
 done
 echo "(pictures per second, one core; the Windows FFmpeg DLLs are built with x86 assembly)"
+printf '%s' "$ratios"

@@ -274,6 +274,9 @@ int main(int argc, char** argv) {
                     "charged to the wrapper %.2f\n",
                     s.name.c_str(), s.packets.size(), wr, pr, pr > 0 ? wr / pr : 0, per_w, per_p,
                     by_w);
+        std::printf("ratio decoder/library-vs-libavcodec/%s %.3f a plain libavcodec loop (%.1f "
+                    "pictures/s, paired); the library's rate over it\n",
+                    s.name.c_str(), pr > 0 ? wr / pr : 0, pr);
     }
     return 0;
 }

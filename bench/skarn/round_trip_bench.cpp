@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -231,6 +232,11 @@ bool compare(const char* name, Subject& subject, const char* baselineName, Subje
     const Figures base = figuresOf(baselineSamples);
     std::printf("%-24s %10.2f %10.2f   %-26s %10.2f %10.2f %7.2f\n", name, mine.median, mine.p99,
                 baselineName, base.median, base.p99, mine.median / base.median);
+    // The form docs/PERFORMANCE.md collects: a name without blanks, the ratio, the baseline.
+    std::string slug = name;
+    std::replace(slug.begin(), slug.end(), ' ', '-');
+    std::printf("ratio %s %.3f median over the %s's median of %.2f us\n", slug.c_str(),
+                mine.median / base.median, baselineName, base.median);
     return true;
 }
 
