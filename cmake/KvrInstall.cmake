@@ -90,6 +90,15 @@ if(NOT WIN32)
   endif()
 endif()
 
+# Installed, kvrhost finds the plug-ins given by name in their own folder, relative to itself.
+if(WIN32)
+  set(plugin_dir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(plugin_dir ${CMAKE_INSTALL_LIBDIR})
+endif()
+file(RELATIVE_PATH plugins_from_kvrhost /${KVR_INSTALL_SIMULATORDIR} /${plugin_dir})
+target_compile_definitions(kvrhost PRIVATE KVR_INSTALLED_PLUGINS="${plugins_from_kvrhost}")
+
 # Headers.
 foreach(header ${KVR_HOST_HEADERS})
   get_filename_component(folder ${header} DIRECTORY)

@@ -58,6 +58,10 @@ const char kConformanceHelp[] =
     "so a plug-in that crashes is reported, naming the operation. Exit status 0 when every "
     "check passes, 1 otherwise.";
 
+#ifndef KVR_INSTALLED_PLUGINS
+#define KVR_INSTALLED_PLUGINS "." // a build without the release's layout
+#endif
+
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? "." : path.substr(0, slash);
@@ -185,14 +189,15 @@ int usageError(const CLI::App& app, const CLI::ParseError& error) {
 
 int runKvrhost(int argc, char** argv) {
     const std::string toolDirectory = directoryOf(argv[0]);
+    const std::string plugins = defaultPluginFolder(toolDirectory, KVR_INSTALLED_PLUGINS);
     Arguments arguments;
-    arguments.demo = {toolDirectory, toolDirectory + "/demo.ini"};
-    arguments.config.pluginFolder = toolDirectory;
+    arguments.demo = {plugins, toolDirectory + "/demo.ini"};
+    arguments.config.pluginFolder = plugins;
     arguments.config.settingsFile = toolDirectory + "/demo.ini";
-    arguments.conformance.pluginFolder = toolDirectory;
-    arguments.soak.pluginDirectory = toolDirectory;
+    arguments.conformance.pluginFolder = plugins;
+    arguments.soak.pluginDirectory = plugins;
     arguments.soak.settingsFile = toolDirectory + "/demo.ini";
-    std::string infoFolder = toolDirectory;
+    std::string infoFolder = plugins;
 
     CLI::App app("kvrhost: loads device plug-ins by name or path and drives them", "kvrhost");
     app.set_version_flag("--version", "kvrhost " KVRPLUGINS_VERSION);

@@ -2,6 +2,8 @@
 
 #include "host/plugin_loader.h"
 
+#include <cstdio>
+
 namespace {
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -14,6 +16,15 @@ bool looksLikePath(const std::string& argument) {
            endsWith(argument, ".dll");
 }
 
+bool fileExists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
 } // namespace
 
 std::string pluginPath(const std::string& nameOrPath, const std::string& folder) {
@@ -21,4 +32,14 @@ std::string pluginPath(const std::string& nameOrPath, const std::string& folder)
         return nameOrPath;
     }
     return folder + "/" + pluginFileName(nameOrPath);
+}
+
+std::string defaultPluginFolder(const std::string& toolDirectory,
+                                const std::string& installedFolder) {
+    for (const char* name : {"freshdev", "legacydev", "skarn"}) {
+        if (fileExists(toolDirectory + "/" + pluginFileName(name))) {
+            return toolDirectory;
+        }
+    }
+    return toolDirectory + "/" + installedFolder;
 }

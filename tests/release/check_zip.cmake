@@ -59,7 +59,7 @@ foreach(row "freshdev;CQuorvinNewDev" "legacydev;CQuorvinOldDev" "skarn;CSkarnSd
   run_checked(output ${RUN} ${kvrhost} info ${top}/bin/${plugin}.dll)
   expect_output("${output}" "${plugin}.dll: class ${class}" "kvrhost info")
 endforeach()
-run_checked(ignored ${RUN} ${kvrhost} demo --plugins ${top}/bin)
+run_checked(ignored ${RUN} ${kvrhost} demo)
 
 # The decoder finds its FFmpeg DLLs beside it.
 run_checked(output ${RUN} ${top}/bin/skarndecode.exe --summary ${CLIP})

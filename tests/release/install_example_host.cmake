@@ -6,6 +6,7 @@
 #         [-DEXE_SUFFIX=.exe] [-DSEARCH_PATH=<folders, relative to the prefix, where programs
 #         under the emulator find DLLs>]
 #         "-DPLUGINS=<plug-in files, relative to the prefix>" -DCLIP=<H.264 file>
+#         -DSIMULATOR_DIR=<the simulators and kvrhost, relative to the prefix>
 #         -P install_example_host.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
@@ -49,3 +50,12 @@ expect_output("${output}" "CQuorvinOldDev: network library version 0x[0-9a-f]+" 
 
 run_checked(output ${RUN} ${example}/decode_file${EXE_SUFFIX} ${CLIP})
 expect_output("${output}" ": [1-9][0-9]* pictures, 176x144" "decode_file")
+
+# The installed kvrhost, among the simulators, finds the plug-ins given by name in their folder.
+set(kvrhost ${prefix}/${SIMULATOR_DIR}/kvrhost${EXE_SUFFIX})
+foreach(row "freshdev;CQuorvinNewDev" "legacydev;CQuorvinOldDev" "skarn;CSkarnSdk")
+  list(GET row 0 plugin)
+  list(GET row 1 class)
+  run_checked(output ${RUN} ${kvrhost} info ${plugin})
+  expect_output("${output}" ": class ${class}" "kvrhost info ${plugin}")
+endforeach()
