@@ -8,7 +8,9 @@ set(KVR_PKG_CONFIG_LIBDIR "" CACHE STRING
     "pkg-config directory of the target's libraries (the 32-bit build's i386 FFmpeg)")
 
 set(_kvr_decoder_reason "no FFmpeg for this target")
-set(_kvr_decoder_dlls "")
+set(_kvr_decoder_dlls "")      # the FFmpeg DLLs the Windows build made (paths) ...
+set(_kvr_decoder_dll_names "") # ... and their names
+set(KVR_FFMPEG_BUILD_SUFFIX "") # the Windows build's private copy sets its own
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegWindows.cmake)
   if(KVR_FFMPEG_PREFIX)
@@ -16,6 +18,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     # The install folder is the target's own: its libraries are found there, not re-rooted.
     list(APPEND CMAKE_FIND_ROOT_PATH ${KVR_FFMPEG_PREFIX})
     file(GLOB _kvr_decoder_dlls ${KVR_FFMPEG_PREFIX}/bin/*.dll)
+    foreach(_kvr_dll ${_kvr_decoder_dlls})
+      get_filename_component(_kvr_dll ${_kvr_dll} NAME)
+      list(APPEND _kvr_decoder_dll_names ${_kvr_dll})
+    endforeach()
   endif()
 elseif(KVR_FUZZ)
   include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegFuzz.cmake)
@@ -30,9 +36,11 @@ endif()
 # build wants its instrumented one, never the system's.
 if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
   find_package(PkgConfig QUIET)
-  # pkg-config's answer is cached: ask again when the folder it should come from changes, so an
-  # older build folder does not keep linking the system's FFmpeg.
-  if(NOT "${KVR_PKG_CONFIG_LIBDIR}" STREQUAL "${_KVR_FFMPEG_ASKED_IN}")
+  set(_kvr_modules libavcodec libavutil libswscale)
+  list(TRANSFORM _kvr_modules APPEND "${KVR_FFMPEG_BUILD_SUFFIX}")
+  # pkg-config's answer is cached: ask again when the folder it should come from or the modules'
+  # names change, so an older build folder does not keep linking another FFmpeg.
+  if(NOT "${KVR_PKG_CONFIG_LIBDIR};${_kvr_modules}" STREQUAL "${_KVR_FFMPEG_ASKED_IN}")
     unset(__pkg_config_checked_KVR_FFMPEG CACHE)
     get_cmake_property(_kvr_cached CACHE_VARIABLES)
     list(FILTER _kvr_cached INCLUDE REGEX "^pkgcfg_lib_KVR_FFMPEG_")
@@ -40,9 +48,9 @@ if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
       unset(${_kvr_variable} CACHE)
     endforeach()
   endif()
-  set(_KVR_FFMPEG_ASKED_IN "${KVR_PKG_CONFIG_LIBDIR}" CACHE INTERNAL "")
+  set(_KVR_FFMPEG_ASKED_IN "${KVR_PKG_CONFIG_LIBDIR};${_kvr_modules}" CACHE INTERNAL "")
   if(PKG_CONFIG_FOUND)
-    pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET libavcodec libavutil libswscale)
+    pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET ${_kvr_modules})
     if(KVR_FFMPEG_FOUND)
       set(KVR_HAVE_DECODER ON)
     endif()
@@ -50,7 +58,8 @@ if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
 endif()
 
 if(KVR_HAVE_DECODER)
-  set(_kvr_decoder_status "skarndec: built (libavcodec ${KVR_FFMPEG_libavcodec_VERSION}")
+  set(_kvr_avcodec_version KVR_FFMPEG_libavcodec${KVR_FFMPEG_BUILD_SUFFIX}_VERSION)
+  set(_kvr_decoder_status "skarndec: built (libavcodec ${${_kvr_avcodec_version}}")
   if(KVR_FFMPEG_SOURCE AND KVR_FUZZ)
     string(APPEND _kvr_decoder_status ", built from ${KVR_FFMPEG_SOURCE}, instrumented")
   elseif(KVR_FFMPEG_SOURCE)

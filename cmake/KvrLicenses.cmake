@@ -1,7 +1,7 @@
 # The licence texts the installed release carries: the project's own and, on Windows, those of
 # what the DLLs bring along: FFmpeg (LGPL, from the Debian source package the build unpacked,
-# with a note of how it was built) and the mingw-w64 runtime every DLL and program links
-# statically (winpthreads).
+# with a note of how it was built), the zlib FFmpeg's avcodec DLL links statically, and the
+# mingw-w64 runtime every DLL and program links statically (winpthreads).
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${KVR_INSTALL_LICENSEDIR})
 
 if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
@@ -19,17 +19,29 @@ if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
     list(APPEND words "${word}")
   endforeach()
   list(JOIN words " " KVR_FFMPEG_CONFIGURE_LINE)
-  set(names "")
-  foreach(dll ${_kvr_decoder_dlls})
-    get_filename_component(name ${dll} NAME)
-    list(APPEND names ${name})
-  endforeach()
-  list(JOIN names ", " KVR_FFMPEG_DLL_NAMES)
+  # The static zlib's folder is this build's own: the note names what it holds instead.
+  string(REPLACE "${KVR_FFMPEG_ZLIB_DIR}" "<zlib folder>" KVR_FFMPEG_CONFIGURE_LINE
+                 "${KVR_FFMPEG_CONFIGURE_LINE}")
+  # The package and version of the very libz.a the build copied, and that package's notice.
+  execute_process(COMMAND dpkg-query --search ${KVR_MINGW_ZLIB} OUTPUT_VARIABLE owner
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  string(REGEX REPLACE ":.*" "" KVR_ZLIB_PACKAGE "${owner}")
+  if(NOT failed)
+    execute_process(COMMAND dpkg-query --show --showformat=\${Version} ${KVR_ZLIB_PACKAGE}
+                    OUTPUT_VARIABLE KVR_ZLIB_VERSION RESULT_VARIABLE failed ERROR_QUIET)
+  endif()
+  set(KVR_ZLIB_COPYRIGHT /usr/share/doc/${KVR_ZLIB_PACKAGE}/copyright)
+  if(failed OR NOT EXISTS ${KVR_ZLIB_COPYRIGHT})
+    message(FATAL_ERROR "no Debian package's notice for ${KVR_MINGW_ZLIB} "
+                        "(libz-mingw-w64-dev): run ./dev setup")
+  endif()
+  list(JOIN _kvr_decoder_dll_names ", " KVR_FFMPEG_DLL_NAMES)
   set(note ${CMAKE_BINARY_DIR}/licenses/ffmpeg/BUILD.txt)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/ffmpeg_build.txt.in ${note} @ONLY)
   install(FILES ${note} ${KVR_FFMPEG_SOURCE_DIR}/COPYING.LGPLv2.1 ${KVR_FFMPEG_SOURCE_DIR}/LICENSE.md
                 ${KVR_FFMPEG_SOURCE_DIR}/debian/copyright
           DESTINATION ${KVR_INSTALL_LICENSEDIR}/ffmpeg)
+  install(FILES ${KVR_ZLIB_COPYRIGHT} DESTINATION ${KVR_INSTALL_LICENSEDIR}/zlib)
 endif()
 
 if(WIN32)

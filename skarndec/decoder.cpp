@@ -39,6 +39,10 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#if defined(_WIN32)
+#include "platform/win32.h"
+#endif
+
 namespace {
 
 AVCodecID codecFor(int32_t selector) {
@@ -55,7 +59,9 @@ AVCodecID codecFor(int32_t selector) {
 }
 
 // The library logs nothing: every message of this instance's context and parser falls below the
-// most verbose level libavutil prints.
+// most verbose level libavutil prints. libavcodec's few messages without such a context go
+// through its process-wide log state, which the library silences only where it has FFmpeg to
+// itself (DllMain).
 constexpr int kQuiet = AV_LOG_TRACE - AV_LOG_FATAL + 8;
 
 // Parser calls in a row that may take no byte and give no picture before the rest of the packet
@@ -298,6 +304,19 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
 
 extern "C" {
 
+#if defined(_WIN32)
+// The FFmpeg DLLs beside this one are its private copy (built with a suffix of their own), which
+// no host links, so their process-wide log level is the library's: silent from load on. A level
+// rather than a callback of ours, so nothing points into this DLL once it is unloaded. A program
+// that links the same copy (skarndecode --verbose) raises the level again after loading.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        av_log_set_level(AV_LOG_QUIET);
+    }
+    return TRUE;
+}
+#endif
+
 SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     if (!params) {
         return nullptr;
@@ -333,6 +352,8 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     if (id == AV_CODEC_ID_H264) {
         c->flags2 |= AV_CODEC_FLAG2_CHUNKS; // a packet may hold part of a picture
     }
+    // Per context only: on Linux the library shares the process's libavcodec with the host,
+    // whose own log settings are not the library's to change.
     c->log_level_offset = kQuiet;
     d->parsing->log_level_offset = kQuiet;
     if (avcodec_open2(c, d->codec, nullptr) < 0) {

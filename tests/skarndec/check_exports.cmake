@@ -1,11 +1,11 @@
 # The decoder library's tables, read from the file itself:
 #   cmake -DNM=<nm> -DLIBRARY=<file> -P check_exports.cmake
 #     (ELF) it exports exactly the four decoder functions;
-#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<file> [-DEXPORTS=a;b] -P check_exports.cmake
+#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<file> [-DEXPORTS=a;b] -DFFMPEG_DLLS=<names> -P ...
 #     (Windows) it exports exactly EXPORTS under their plain names (no export check when EXPORTS
-#     is empty: an FFmpeg DLL), and imports only system DLLs and the FFmpeg DLLs beside it, so
-#     no compiler runtime (libgcc_s_dw2-1.dll, libwinpthread-1.dll, libstdc++-6.dll) must be
-#     shipped with it.
+#     is empty: an FFmpeg DLL), and imports only system DLLs and the FFmpeg DLLs the build made
+#     (FFMPEG_DLLS), so no compiler runtime (libgcc_s_dw2-1.dll, libwinpthread-1.dll,
+#     libstdc++-6.dll), zlib1.dll nor another FFmpeg must be shipped with it.
 cmake_minimum_required(VERSION 3.25)
 
 set(decoder_functions Decoder_Dec Decoder_Decframe Decoder_Init Decoder_Uninit)
@@ -69,13 +69,9 @@ function(check_pe)
       list(APPEND problems "exports: ${exports}" "expected: ${EXPORTS}")
     endif()
   endif()
-  get_filename_component(library ${LIBRARY} ABSOLUTE)
-  get_filename_component(folder ${library} DIRECTORY)
-  file(GLOB ffmpeg_dlls RELATIVE ${folder} ${folder}/avcodec-*.dll ${folder}/avutil-*.dll
-       ${folder}/swscale-*.dll)
   foreach(dll IN LISTS dlls)
     string(TOLOWER "${dll}" lower)
-    if(NOT lower IN_LIST system_dlls AND NOT dll IN_LIST ffmpeg_dlls)
+    if(NOT lower IN_LIST system_dlls AND NOT dll IN_LIST FFMPEG_DLLS)
       list(APPEND problems "imports from ${dll}, neither a system DLL nor FFmpeg's")
     endif()
   endforeach()
