@@ -2,8 +2,8 @@
 // written as one PNG with libavcodec's PNG encoder.
 #pragma once
 
-#include "es_split.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "es_split.h"
+#include "tools/es_split.h"
 
 #include <algorithm>
 #include <cctype>

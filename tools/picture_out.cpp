@@ -1,4 +1,4 @@
-#include "picture_out.h"
+#include "tools/picture_out.h"
 
 #include "text/byte_text.h"
 

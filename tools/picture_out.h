@@ -1,8 +1,8 @@
 // Where the decoder tool writes its pictures: YUV4MPEG2 video, framemd5 lines, or nothing.
 #pragma once
 
-#include "es_split.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <cstdio>
 #include <string>

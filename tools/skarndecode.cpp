@@ -1,10 +1,10 @@
 // skarndecode: decodes an H.264, MPEG-4 Part 2 or Motion JPEG elementary stream through the
 // skarndec library, one packet per picture as a camera library hands them over, and writes
 // YUV4MPEG2 video, framemd5 lines, a contact sheet, or a one-line summary per file.
-#include "contact_sheet.h"
-#include "es_split.h"
-#include "picture_out.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/contact_sheet.h"
+#include "tools/es_split.h"
+#include "tools/picture_out.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "alloc_count.h"
+#include "bench/decoder/alloc_count.h"
 
 #include <cerrno>
 #include <cstddef>

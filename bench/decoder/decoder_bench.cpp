@@ -5,9 +5,9 @@
 // single-threaded libavcodec send/receive loop with no parser (as Google Benchmark runs, then as
 // a summary measured in alternation so both see the same machine), their ratio, and heap
 // allocations per picture after the first, in all and charged to the wrapper.
-#include "alloc_count.h"
-#include "es_split.h"
-#include "skarndec.h"
+#include "bench/decoder/alloc_count.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <benchmark/benchmark.h>
 

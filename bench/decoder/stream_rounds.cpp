@@ -1,6 +1,6 @@
-#include "stream_rounds.h"
+#include "bench/decoder/stream_rounds.h"
 
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
 
 #include <cstdio>
 

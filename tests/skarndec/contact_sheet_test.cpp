@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "contact_sheet.h"
-#include "es_split.h"
-#include "reference.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tests/skarndec/reference.h"
+#include "tools/contact_sheet.h"
+#include "tools/es_split.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -2,11 +2,11 @@
 //
 // Every packet the decoder sees here ends at the last byte before an unmapped page, so a read
 // past the packet faults on every build, not only under AddressSanitizer.
-#include "es_split.h"
-#include "picture_out.h"
-#include "reference.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tests/skarndec/reference.h"
 #include "tests/support/guarded_bytes.h"
+#include "tools/es_split.h"
+#include "tools/picture_out.h"
 
 #include <gtest/gtest.h>
 

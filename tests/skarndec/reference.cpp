@@ -1,6 +1,6 @@
-#include "reference.h"
+#include "tests/skarndec/reference.h"
 
-#include "picture_out.h"
+#include "tools/picture_out.h"
 
 #include <cstdio>
 #include <cstring>

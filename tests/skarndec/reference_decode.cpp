@@ -1,7 +1,7 @@
 // reference_decode FILE CODEC: prints libavcodec's own decode of a whole 4:2:0 stream in the
 // framemd5 form of `skarndecode --framemd5`, from this build (so 32-bit on linux-i686).
-#include "picture_out.h"
-#include "reference.h"
+#include "tests/skarndec/reference.h"
+#include "tools/picture_out.h"
 
 #include <cstdio>
 #include <cstdlib>
