@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "tools/contact_sheet.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,15 +26,15 @@ std::vector<uint8_t> compose(const SheetLayout& layout,
                              const std::vector<std::vector<uint8_t>>& thumbnails) {
     const size_t stride = size_t(layout.width) * kRgbBytes;
     std::vector<uint8_t> canvas(stride * size_t(layout.height), kBackground);
-    const size_t row_bytes = size_t(layout.cell_width) * kRgbBytes;
+    const size_t rowBytes = size_t(layout.cellWidth) * kRgbBytes;
     for (size_t i = 0; i < thumbnails.size(); ++i) {
         const int column = int(i) % layout.columns;
         const int row = int(i) / layout.columns;
-        const int left = kSheetGap + column * (layout.cell_width + kSheetGap);
-        const int top = kSheetGap + row * (layout.cell_height + kSheetGap);
-        for (int line = 0; line < layout.cell_height; ++line) {
+        const int left = kSheetGap + column * (layout.cellWidth + kSheetGap);
+        const int top = kSheetGap + row * (layout.cellHeight + kSheetGap);
+        for (int line = 0; line < layout.cellHeight; ++line) {
             std::memcpy(&canvas[size_t(top + line) * stride + size_t(left) * kRgbBytes],
-                        &thumbnails[i][size_t(line) * row_bytes], row_bytes);
+                        &thumbnails[i][size_t(line) * rowBytes], rowBytes);
         }
     }
     return canvas;
@@ -67,8 +67,8 @@ std::string encode(AVCodecContext* context, AVFrame* frame, std::vector<uint8_t>
 }
 
 // The canvas as PNG bytes; empty, or the reason.
-std::string encode_png(std::vector<uint8_t>& canvas, int width, int height,
-                       std::vector<uint8_t>* png) {
+std::string encodePng(std::vector<uint8_t>& canvas, int width, int height,
+                      std::vector<uint8_t>* png) {
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_PNG);
     if (!encoder) {
         return "this build's libavcodec has no PNG encoder";
@@ -96,7 +96,7 @@ std::string encode_png(std::vector<uint8_t>& canvas, int width, int height,
     return reason;
 }
 
-std::string write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::string writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         return "cannot write " + path + ": " + std::strerror(errno);
@@ -108,17 +108,17 @@ std::string write_file(const std::string& path, const std::vector<uint8_t>& byte
 
 } // namespace
 
-SheetLayout sheet_layout(int thumbnails, int width, int height) {
+SheetLayout sheetLayout(int thumbnails, int width, int height) {
     SheetLayout layout;
     if (thumbnails <= 0 || width <= 0 || height <= 0) {
         return layout;
     }
     layout.columns = thumbnails < kSheetColumns ? thumbnails : kSheetColumns;
     layout.rows = (thumbnails + layout.columns - 1) / layout.columns;
-    layout.cell_width = even(width < kSheetThumbnailWidth ? width : kSheetThumbnailWidth);
-    layout.cell_height = even(int((int64_t(height) * layout.cell_width + width / 2) / width));
-    layout.width = layout.columns * (layout.cell_width + kSheetGap) + kSheetGap;
-    layout.height = layout.rows * (layout.cell_height + kSheetGap) + kSheetGap;
+    layout.cellWidth = even(width < kSheetThumbnailWidth ? width : kSheetThumbnailWidth);
+    layout.cellHeight = even(int((int64_t(height) * layout.cellWidth + width / 2) / width));
+    layout.width = layout.columns * (layout.cellWidth + kSheetGap) + kSheetGap;
+    layout.height = layout.rows * (layout.cellHeight + kSheetGap) + kSheetGap;
     return layout;
 }
 
@@ -129,7 +129,7 @@ ContactSheet::~ContactSheet() {
 }
 
 SheetLayout ContactSheet::layout() const {
-    return sheet_layout(thumbnails(), width_, height_);
+    return sheetLayout(thumbnails(), width_, height_);
 }
 
 void ContactSheet::picture(const DecoderPicture& p) {
@@ -141,10 +141,10 @@ void ContactSheet::picture(const DecoderPicture& p) {
         width_ = p.width;
         height_ = p.height;
     }
-    const SheetLayout cell = sheet_layout(1, width_, height_);
+    const SheetLayout cell = sheetLayout(1, width_, height_);
     // A picture of another size is scaled into the same cell.
-    scaler_ = sws_getCachedContext(scaler_, p.width, p.height, AV_PIX_FMT_YUV420P, cell.cell_width,
-                                   cell.cell_height, AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr,
+    scaler_ = sws_getCachedContext(scaler_, p.width, p.height, AV_PIX_FMT_YUV420P, cell.cellWidth,
+                                   cell.cellHeight, AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr,
                                    nullptr);
     if (!scaler_) {
         error_ = "libswscale cannot scale a " + std::to_string(p.width) + "x" +
@@ -155,12 +155,12 @@ void ContactSheet::picture(const DecoderPicture& p) {
     const int* coefficients = sws_getCoefficients(SWS_CS_ITU601);
     sws_setColorspaceDetails(scaler_, coefficients, codec_ == Codec::mjpeg ? 1 : 0, coefficients, 1,
                              0, 1 << 16, 1 << 16);
-    std::vector<uint8_t> thumbnail(size_t(cell.cell_width) * cell.cell_height * kRgbBytes);
+    std::vector<uint8_t> thumbnail(size_t(cell.cellWidth) * cell.cellHeight * kRgbBytes);
     const uint8_t* const source[] = {p.y, p.u, p.v};
-    const int source_strides[] = {p.stride, p.stride / 2, p.stride / 2};
+    const int sourceStrides[] = {p.stride, p.stride / 2, p.stride / 2};
     uint8_t* const target[] = {thumbnail.data()};
-    const int target_strides[] = {cell.cell_width * kRgbBytes};
-    sws_scale(scaler_, source, source_strides, 0, p.height, target, target_strides);
+    const int targetStrides[] = {cell.cellWidth * kRgbBytes};
+    sws_scale(scaler_, source, sourceStrides, 0, p.height, target, targetStrides);
     thumbnails_.push_back(std::move(thumbnail));
     if (thumbnails() > kSheetMostThumbnails) {
         // Keep every second one, and from now on every second picture of those kept before.
@@ -172,15 +172,15 @@ void ContactSheet::picture(const DecoderPicture& p) {
     }
 }
 
-std::string ContactSheet::write_png(const std::string& path) const {
+std::string ContactSheet::writePng(const std::string& path) const {
     const SheetLayout sheet = layout();
     if (thumbnails_.empty()) {
         return "no picture to put on the sheet";
     }
     std::vector<uint8_t> canvas = compose(sheet, thumbnails_);
     std::vector<uint8_t> png;
-    const std::string reason = encode_png(canvas, sheet.width, sheet.height, &png);
-    return reason.empty() ? write_file(path, png) : reason;
+    const std::string reason = encodePng(canvas, sheet.width, sheet.height, &png);
+    return reason.empty() ? writeFile(path, png) : reason;
 }
 
 } // namespace skarndec_tools

@@ -2,8 +2,8 @@
 // written as one PNG with libavcodec's PNG encoder.
 #pragma once
 
-#include "es_split.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <cstdint>
 #include <string>
@@ -13,13 +13,13 @@ struct SwsContext;
 
 namespace skarndec_tools {
 
-// Where the thumbnails go: `columns` by `rows` cells of cell_width x cell_height, a gap of
+// Where the thumbnails go: `columns` by `rows` cells of cellWidth x cellHeight, a gap of
 // kSheetGap pixels around each; width and height are the whole sheet's.
 struct SheetLayout {
     int columns = 0;
     int rows = 0;
-    int cell_width = 0;
-    int cell_height = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
     int width = 0;
     int height = 0;
 };
@@ -32,7 +32,7 @@ constexpr int kSheetGap = 4;
 // The grid for `thumbnails` thumbnails of pictures of width x height: a thumbnail is
 // kSheetThumbnailWidth wide (or the picture's width, when narrower) and as high as the
 // picture's shape makes it, rounded to an even number.
-SheetLayout sheet_layout(int thumbnails, int width, int height);
+SheetLayout sheetLayout(int thumbnails, int width, int height);
 
 class ContactSheet {
 public:
@@ -54,7 +54,7 @@ public:
 
     // Encodes the sheet as PNG into `path`; empty, or the reason it failed (no PNG encoder in
     // this build's libavcodec, a file that cannot be written).
-    std::string write_png(const std::string& path) const;
+    std::string writePng(const std::string& path) const;
 
 private:
     Codec codec_;

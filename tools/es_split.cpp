@@ -1,4 +1,4 @@
-#include "es_split.h"
+#include "tools/es_split.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,7 @@ namespace skarndec_tools {
 namespace {
 
 // Position of the next 00 00 01 at or after `from`, or `size`.
-size_t next_start_code(const uint8_t* d, size_t size, size_t from) {
+size_t nextStartCode(const uint8_t* d, size_t size, size_t from) {
     for (size_t i = from; i + 2 < size; ++i) {
         if (d[i + 2] > 1) {
             i += 2; // neither this byte nor the next can begin a start code
@@ -22,7 +22,7 @@ size_t next_start_code(const uint8_t* d, size_t size, size_t from) {
 }
 
 // The packets that begin at `starts` (ascending, the first 0) and cover `size` bytes.
-std::vector<Span> spans_from(const std::vector<size_t>& starts, size_t size) {
+std::vector<Span> spansFrom(const std::vector<size_t>& starts, size_t size) {
     std::vector<Span> out;
     for (size_t i = 0; i < starts.size(); ++i) {
         const size_t end = i + 1 < starts.size() ? starts[i + 1] : size;
@@ -33,56 +33,54 @@ std::vector<Span> spans_from(const std::vector<size_t>& starts, size_t size) {
 
 // A packet boundary before the start code at `sc`: the zero of a four-byte start code goes with
 // the unit it introduces.
-size_t boundary_before(const uint8_t* d, size_t sc, size_t floor) {
+size_t boundaryBefore(const uint8_t* d, size_t sc, size_t floor) {
     return (sc > floor && d[sc - 1] == 0) ? sc - 1 : sc;
 }
 
 // Access units, cut where the decoder sees one begin (h264_units.h): at a unit that may open
 // one, once a slice has come since the last cut.
-std::vector<Span> split_h264(const uint8_t* d, size_t size) {
+std::vector<Span> splitH264(const uint8_t* d, size_t size) {
     // All the rule reads of a unit: its start code, its header and the byte after it.
     constexpr size_t kUnitHead = 5;
     std::vector<size_t> starts{0};
     bool hasSlice = false;
-    for (size_t sc = next_start_code(d, size, 0); sc < size;
-         sc = next_start_code(d, size, sc + 3)) {
+    for (size_t sc = nextStartCode(d, size, 0); sc < size; sc = nextStartCode(d, size, sc + 3)) {
         if (sc + 3 >= size) {
             break;
         }
         const H264Chunk unit = h264Scan(d + sc, int(std::min(size - sc, kUnitHead)));
         if (hasSlice && unit.opensUnit) {
-            starts.push_back(boundary_before(d, sc, starts.back()));
+            starts.push_back(boundaryBefore(d, sc, starts.back()));
             hasSlice = false;
         }
         hasSlice = hasSlice || unit.hasSlice;
     }
-    return spans_from(starts, size);
+    return spansFrom(starts, size);
 }
 
 // VOPs: the headers before a VOP (VOS, VO, VOL, GOV, user data) go with it.
-std::vector<Span> split_mpeg4(const uint8_t* d, size_t size) {
+std::vector<Span> splitMpeg4(const uint8_t* d, size_t size) {
     constexpr int kVop = 0xb6;
     constexpr int kEndOfSequence = 0xb1;
     std::vector<size_t> starts{0};
-    bool has_vop = false;
-    for (size_t sc = next_start_code(d, size, 0); sc < size;
-         sc = next_start_code(d, size, sc + 3)) {
+    bool hasVop = false;
+    for (size_t sc = nextStartCode(d, size, 0); sc < size; sc = nextStartCode(d, size, sc + 3)) {
         if (sc + 3 >= size) {
             break;
         }
         const int code = d[sc + 3];
-        if (has_vop && code != kEndOfSequence) {
-            starts.push_back(boundary_before(d, sc, starts.back()));
-            has_vop = false;
+        if (hasVop && code != kEndOfSequence) {
+            starts.push_back(boundaryBefore(d, sc, starts.back()));
+            hasVop = false;
         }
-        has_vop = has_vop || code == kVop;
+        hasVop = hasVop || code == kVop;
     }
-    return spans_from(starts, size);
+    return spansFrom(starts, size);
 }
 
 // The end of the JPEG whose SOI is at `soi`: the byte after its EOI, or `size` if cut short.
 // Segments are skipped by their length, so an embedded thumbnail does not end the picture.
-size_t jpeg_end(const uint8_t* d, size_t size, size_t soi) {
+size_t jpegEnd(const uint8_t* d, size_t size, size_t soi) {
     size_t i = soi + 2;
     while (i + 1 < size) {
         if (d[i] != 0xff) {
@@ -115,7 +113,7 @@ size_t jpeg_end(const uint8_t* d, size_t size, size_t soi) {
     return size;
 }
 
-size_t find_soi(const uint8_t* d, size_t size, size_t from) {
+size_t findSoi(const uint8_t* d, size_t size, size_t from) {
     for (size_t i = from; i + 1 < size; ++i) {
         if (d[i] == 0xff && d[i + 1] == 0xd8) {
             return i;
@@ -124,18 +122,18 @@ size_t find_soi(const uint8_t* d, size_t size, size_t from) {
     return size;
 }
 
-std::vector<Span> split_mjpeg(const uint8_t* d, size_t size) {
+std::vector<Span> splitMjpeg(const uint8_t* d, size_t size) {
     std::vector<size_t> starts{0};
-    size_t soi = find_soi(d, size, 0);
+    size_t soi = findSoi(d, size, 0);
     while (soi < size) {
-        const size_t end = jpeg_end(d, size, soi);
-        const size_t next = find_soi(d, size, end);
+        const size_t end = jpegEnd(d, size, soi);
+        const size_t next = findSoi(d, size, end);
         if (next < size) {
             starts.push_back(next);
         }
         soi = next;
     }
-    return spans_from(starts, size);
+    return spansFrom(starts, size);
 }
 
 std::string lower(std::string s) {
@@ -146,22 +144,22 @@ std::string lower(std::string s) {
 
 } // namespace
 
-std::vector<Span> split_pictures(Codec codec, const uint8_t* data, size_t size) {
+std::vector<Span> splitPictures(Codec codec, const uint8_t* data, size_t size) {
     if (size == 0) {
         return {};
     }
     switch (codec) {
     case Codec::h264:
-        return split_h264(data, size);
+        return splitH264(data, size);
     case Codec::mpeg4:
-        return split_mpeg4(data, size);
+        return splitMpeg4(data, size);
     case Codec::mjpeg:
-        return split_mjpeg(data, size);
+        return splitMjpeg(data, size);
     }
     return {};
 }
 
-bool codec_from_name(const std::string& name, Codec* codec) {
+bool codecFromName(const std::string& name, Codec* codec) {
     const std::string n = lower(name);
     if (n == "h264" || n == "avc" || n == "h.264") {
         *codec = Codec::h264;
@@ -175,7 +173,7 @@ bool codec_from_name(const std::string& name, Codec* codec) {
     return true;
 }
 
-bool codec_from_extension(const std::string& path, Codec* codec) {
+bool codecFromExtension(const std::string& path, Codec* codec) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
@@ -194,7 +192,7 @@ bool codec_from_extension(const std::string& path, Codec* codec) {
     return true;
 }
 
-const char* codec_name(Codec codec) {
+const char* codecName(Codec codec) {
     switch (codec) {
     case Codec::h264:
         return "h264";
@@ -206,7 +204,7 @@ const char* codec_name(Codec codec) {
     return "?";
 }
 
-const char* codec_title(Codec codec) {
+const char* codecTitle(Codec codec) {
     switch (codec) {
     case Codec::h264:
         return "H.264";

@@ -17,13 +17,13 @@ struct Span {
     size_t size;
 };
 
-std::vector<Span> split_pictures(Codec codec, const uint8_t* data, size_t size);
+std::vector<Span> splitPictures(Codec codec, const uint8_t* data, size_t size);
 
 // "h264", "mpeg4" or "mjpeg" (and a few common aliases).
-bool codec_from_name(const std::string& name, Codec* codec);
+bool codecFromName(const std::string& name, Codec* codec);
 // .h264 .264 .avc .jsv; .m4v .mpg4 .cmp .xvid; .mjpeg .mjpg .jpg .jpeg
-bool codec_from_extension(const std::string& path, Codec* codec);
-const char* codec_name(Codec codec);
-const char* codec_title(Codec codec); // "H.264", "MPEG-4 Part 2", "Motion JPEG"
+bool codecFromExtension(const std::string& path, Codec* codec);
+const char* codecName(Codec codec);
+const char* codecTitle(Codec codec); // "H.264", "MPEG-4 Part 2", "Motion JPEG"
 
 } // namespace skarndec_tools

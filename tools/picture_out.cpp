@@ -1,4 +1,4 @@
-#include "picture_out.h"
+#include "tools/picture_out.h"
 
 #include "text/byte_text.h"
 
@@ -11,22 +11,22 @@ namespace skarndec_tools {
 
 namespace {
 
-void md5_rows(AVMD5* md5, const uint8_t* rows, int bytes_per_row, int row_count, int stride) {
-    for (int r = 0; r < row_count; ++r) {
-        av_md5_update(md5, rows + size_t(r) * size_t(stride), size_t(bytes_per_row));
+void md5Rows(AVMD5* md5, const uint8_t* rows, int bytesPerRow, int rowCount, int stride) {
+    for (int r = 0; r < rowCount; ++r) {
+        av_md5_update(md5, rows + size_t(r) * size_t(stride), size_t(bytesPerRow));
     }
 }
 
 } // namespace
 
-std::string planes_md5(AVMD5* md5, const uint8_t* y, int y_stride, const uint8_t* u, int u_stride,
-                       const uint8_t* v, int v_stride, int width, int height, int* bytes) {
+std::string planesMd5(AVMD5* md5, const uint8_t* y, int yStride, const uint8_t* u, int uStride,
+                      const uint8_t* v, int vStride, int width, int height, int* bytes) {
     const int cw = (width + 1) / 2;
     const int ch = (height + 1) / 2;
     av_md5_init(md5);
-    md5_rows(md5, y, width, height, y_stride);
-    md5_rows(md5, u, cw, ch, u_stride);
-    md5_rows(md5, v, cw, ch, v_stride);
+    md5Rows(md5, y, width, height, yStride);
+    md5Rows(md5, u, cw, ch, uStride);
+    md5Rows(md5, v, cw, ch, vStride);
     uint8_t sum[16];
     av_md5_final(md5, sum);
     if (bytes) {
@@ -35,14 +35,14 @@ std::string planes_md5(AVMD5* md5, const uint8_t* y, int y_stride, const uint8_t
     return hexBytes(sum, sizeof(sum), "");
 }
 
-std::string picture_md5(AVMD5* md5, const DecoderPicture& p, int* bytes) {
-    return planes_md5(md5, p.y, p.stride, p.u, p.stride / 2, p.v, p.stride / 2, p.width, p.height,
-                      bytes);
+std::string pictureMd5(AVMD5* md5, const DecoderPicture& p, int* bytes) {
+    return planesMd5(md5, p.y, p.stride, p.u, p.stride / 2, p.v, p.stride / 2, p.width, p.height,
+                     bytes);
 }
 
 // Raw elementary streams carry no timing: as in ffmpeg, one picture is one tick of 1/25 s. The
 // decoder's records carry no aspect ratio; the header names square pixels.
-std::string framemd5_header(int width, int height) {
+std::string framemd5Header(int width, int height) {
     char text[400];
     std::snprintf(text, sizeof text,
                   "#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: 1/25\n"
@@ -52,7 +52,7 @@ std::string framemd5_header(int width, int height) {
     return text;
 }
 
-std::string framemd5_line(int index, int bytes, const std::string& md5) {
+std::string framemd5Line(int index, int bytes, const std::string& md5) {
     char text[120];
     std::snprintf(text, sizeof text, "0, %10d, %10d, %8d, %8d, %s\n", index, index, 1, bytes,
                   md5.c_str());
@@ -66,10 +66,10 @@ PictureOut::~PictureOut() {
     av_free(md5_);
 }
 
-void PictureOut::write(const uint8_t* rows, int bytes_per_row, int row_count, int stride) {
-    for (int r = 0; r < row_count; ++r) {
-        if (std::fwrite(rows + size_t(r) * size_t(stride), 1, size_t(bytes_per_row), out_) !=
-            size_t(bytes_per_row)) {
+void PictureOut::write(const uint8_t* rows, int bytesPerRow, int rowCount, int stride) {
+    for (int r = 0; r < rowCount; ++r) {
+        if (std::fwrite(rows + size_t(r) * size_t(stride), 1, size_t(bytesPerRow), out_) !=
+            size_t(bytesPerRow)) {
             error_ = "write failed";
             return;
         }
@@ -88,7 +88,7 @@ void PictureOut::picture(const DecoderPicture& p) {
     int bytes = 0;
     std::string sum;
     if (first || kind_ == Kind::framemd5) {
-        sum = picture_md5(md5_, p, &bytes);
+        sum = pictureMd5(md5_, p, &bytes);
     }
     if (first) {
         first_md5_ = sum;
@@ -99,9 +99,9 @@ void PictureOut::picture(const DecoderPicture& p) {
     case Kind::framemd5:
         // The form ffmpeg -flags +bitexact -fflags +bitexact -f framemd5 prints.
         if (first) {
-            std::fputs(framemd5_header(p.width, p.height).c_str(), out_);
+            std::fputs(framemd5Header(p.width, p.height).c_str(), out_);
         }
-        std::fputs(framemd5_line(count_, bytes, sum).c_str(), out_);
+        std::fputs(framemd5Line(count_, bytes, sum).c_str(), out_);
         break;
     case Kind::y4m: {
         if (p.width != width_ || p.height != height_) {

@@ -1,8 +1,8 @@
 // Where the decoder tool writes its pictures: YUV4MPEG2 video, framemd5 lines, or nothing.
 #pragma once
 
-#include "es_split.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <cstdio>
 #include <string>
@@ -13,13 +13,13 @@ namespace skarndec_tools {
 
 // The MD5 of a 4:2:0 picture's planes without stride padding, as `ffmpeg -f framemd5` hashes a
 // yuv420p (or yuvj420p) picture; `bytes` is its packed size.
-std::string planes_md5(AVMD5* md5, const uint8_t* y, int y_stride, const uint8_t* u, int u_stride,
-                       const uint8_t* v, int v_stride, int width, int height, int* bytes);
+std::string planesMd5(AVMD5* md5, const uint8_t* y, int yStride, const uint8_t* u, int uStride,
+                      const uint8_t* v, int vStride, int width, int height, int* bytes);
 // The same for a decoder picture, whose chroma strides are half its Y stride.
-std::string picture_md5(AVMD5* md5, const DecoderPicture& p, int* bytes);
+std::string pictureMd5(AVMD5* md5, const DecoderPicture& p, int* bytes);
 // One framemd5 picture line, and the header before the first (ffmpeg's bitexact form).
-std::string framemd5_header(int width, int height);
-std::string framemd5_line(int index, int bytes, const std::string& md5);
+std::string framemd5Header(int width, int height);
+std::string framemd5Line(int index, int bytes, const std::string& md5);
 
 class PictureOut {
 public:
@@ -35,12 +35,12 @@ public:
     int pictures() const { return count_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::string& first_md5() const { return first_md5_; }
+    const std::string& firstMd5() const { return first_md5_; }
     // The first failure (a write error, a change of size in a y4m file), or empty.
     const std::string& error() const { return error_; }
 
 private:
-    void write(const uint8_t* rows, int bytes_per_row, int row_count, int stride);
+    void write(const uint8_t* rows, int bytesPerRow, int rowCount, int stride);
 
     Kind kind_;
     Codec codec_;

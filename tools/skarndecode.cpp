@@ -1,10 +1,10 @@
 // skarndecode: decodes an H.264, MPEG-4 Part 2 or Motion JPEG elementary stream through the
 // skarndec library, one packet per picture as a camera library hands them over, and writes
 // YUV4MPEG2 video, framemd5 lines, a contact sheet, or a one-line summary per file.
-#include "contact_sheet.h"
-#include "es_split.h"
-#include "picture_out.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tools/contact_sheet.h"
+#include "tools/es_split.h"
+#include "tools/picture_out.h"
 
 #include <cerrno>
 #include <chrono>
@@ -59,20 +59,20 @@ const char kUsage[] =
 struct Options {
     std::vector<std::string> inputs;
     std::string output = "-";
-    std::string codec_name;
+    std::string codecName;
     bool framemd5 = false;
     bool null = false;
     bool summary = false;
     bool verbose = false;
-    std::string contact_sheet; // the PNG to write, or empty
+    std::string contactSheet; // the PNG to write, or empty
 };
 
-int usage_error(const std::string& message) {
+int usageError(const std::string& message) {
     std::fprintf(stderr, "skarndecode: %s\nTry 'skarndecode --help'.\n", message.c_str());
     return 2;
 }
 
-bool read_all(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+bool readAll(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
     std::FILE* f = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!f) {
         *error = std::strerror(errno);
@@ -94,7 +94,7 @@ bool read_all(const std::string& path, std::vector<uint8_t>* bytes, std::string*
 }
 
 // `Sink` is a PictureOut or a ContactSheet.
-template <typename Sink> void on_picture(uintptr_t user, const DecoderPicture* picture) {
+template <typename Sink> void onPicture(uintptr_t user, const DecoderPicture* picture) {
     reinterpret_cast<Sink*>(user)->picture(*picture);
 }
 
@@ -131,23 +131,23 @@ private:
 };
 
 // Decodes one input into `out`. Returns an empty string or the reason it failed.
-template <typename Sink> std::string decode_file(const std::string& path, Codec codec, Sink* out) {
+template <typename Sink> std::string decodeFile(const std::string& path, Codec codec, Sink* out) {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!read_all(path, &bytes, &error)) {
+    if (!readAll(path, &bytes, &error)) {
         return "cannot read " + path + ": " + error;
     }
     if (bytes.empty()) {
         return path + " is empty";
     }
-    const DecoderInitParams params{0x736b6400, int32_t(codec), on_picture<Sink>,
+    const DecoderInitParams params{0x736b6400, int32_t(codec), onPicture<Sink>,
                                    reinterpret_cast<uintptr_t>(out)};
     DecoderInstance* decoder = Decoder_Init(&params);
     if (!decoder) {
-        return std::string("cannot open the ") + codec_title(codec) + " decoder";
+        return std::string("cannot open the ") + codecTitle(codec) + " decoder";
     }
     Progress progress(path);
-    const std::vector<Span> packets = split_pictures(codec, bytes.data(), bytes.size());
+    const std::vector<Span> packets = splitPictures(codec, bytes.data(), bytes.size());
     for (const Span& s : packets) {
         if (s.size > size_t(INT32_MAX)) {
             Decoder_Uninit(decoder);
@@ -166,34 +166,34 @@ template <typename Sink> std::string decode_file(const std::string& path, Codec 
         return path + ": " + out->error();
     }
     if (out->pictures() == 0) {
-        return path + ": no picture decoded (is it a " + codec_title(codec) + " stream?)";
+        return path + ": no picture decoded (is it a " + codecTitle(codec) + " stream?)";
     }
     return {};
 }
 
-bool pick_codec(const Options& o, const std::string& path, Codec* codec, std::string* error) {
-    if (!o.codec_name.empty()) {
+bool pickCodec(const Options& o, const std::string& path, Codec* codec, std::string* error) {
+    if (!o.codecName.empty()) {
         return true; // checked once, when the options were read
     }
-    if (codec_from_extension(path, codec)) {
+    if (codecFromExtension(path, codec)) {
         return true;
     }
     *error = "cannot tell the codec of " + path + " from its extension; name it with --codec";
     return false;
 }
 
-int write_contact_sheet(const std::string& path, Codec codec, const std::string& sheet_path) {
+int writeContactSheet(const std::string& path, Codec codec, const std::string& sheetPath) {
     ContactSheet sheet(codec);
-    std::string error = decode_file(path, codec, &sheet);
+    std::string error = decodeFile(path, codec, &sheet);
     if (error.empty()) {
-        error = sheet.write_png(sheet_path);
+        error = sheet.writePng(sheetPath);
     }
     if (!error.empty()) {
         std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
         return 1;
     }
     const SheetLayout layout = sheet.layout();
-    std::printf("%s: %d thumbnails of %d pictures, %d by %d, %dx%d pixels\n", sheet_path.c_str(),
+    std::printf("%s: %d thumbnails of %d pictures, %d by %d, %dx%d pixels\n", sheetPath.c_str(),
                 sheet.thumbnails(), sheet.pictures(), layout.columns, layout.rows, layout.width,
                 layout.height);
     return 0;
@@ -219,14 +219,14 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (a == "-c" || a == "--codec") {
-            if (!value(&o.codec_name)) {
-                return usage_error(a + " needs a codec name");
+            if (!value(&o.codecName)) {
+                return usageError(a + " needs a codec name");
             }
         } else if (a.rfind("--codec=", 0) == 0) {
-            o.codec_name = a.substr(8);
+            o.codecName = a.substr(8);
         } else if (a == "-o" || a == "--output") {
             if (!value(&o.output)) {
-                return usage_error(a + " needs a file name");
+                return usageError(a + " needs a file name");
             }
         } else if (a.rfind("--output=", 0) == 0) {
             o.output = a.substr(9);
@@ -239,11 +239,11 @@ int main(int argc, char** argv) {
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--contact-sheet") {
-            if (!value(&o.contact_sheet) || o.contact_sheet.empty()) {
-                return usage_error(a + " needs a file name");
+            if (!value(&o.contactSheet) || o.contactSheet.empty()) {
+                return usageError(a + " needs a file name");
             }
         } else if (a.size() > 1 && a[0] == '-') {
-            return usage_error("unknown option " + a);
+            return usageError("unknown option " + a);
         } else {
             o.inputs.push_back(a);
         }
@@ -259,18 +259,18 @@ int main(int argc, char** argv) {
     av_log_set_level(o.verbose ? AV_LOG_INFO : AV_LOG_QUIET);
 #endif
     Codec named = Codec::h264;
-    if (!o.codec_name.empty() && !codec_from_name(o.codec_name, &named)) {
-        return usage_error("unknown codec " + o.codec_name + " (h264, mpeg4 or mjpeg)");
+    if (!o.codecName.empty() && !codecFromName(o.codecName, &named)) {
+        return usageError("unknown codec " + o.codecName + " (h264, mpeg4 or mjpeg)");
     }
     if (o.inputs.empty()) {
-        return usage_error("no input file");
+        return usageError("no input file");
     }
-    const bool sheet = !o.contact_sheet.empty();
+    const bool sheet = !o.contactSheet.empty();
     if (int(o.framemd5) + int(o.null) + int(o.summary) + int(sheet) > 1) {
-        return usage_error("--framemd5, --null, --summary and --contact-sheet exclude one another");
+        return usageError("--framemd5, --null, --summary and --contact-sheet exclude one another");
     }
     if (sheet && o.output != "-") {
-        return usage_error("--contact-sheet names its own file: leave out -o");
+        return usageError("--contact-sheet names its own file: leave out -o");
     }
 
     if (o.summary) {
@@ -278,13 +278,13 @@ int main(int argc, char** argv) {
         for (const std::string& path : o.inputs) {
             Codec codec = named;
             std::string error;
-            if (!pick_codec(o, path, &codec, &error)) {
+            if (!pickCodec(o, path, &codec, &error)) {
                 std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
                 status = 1;
                 continue;
             }
             PictureOut out(PictureOut::Kind::none, codec, stdout);
-            error = decode_file(path, codec, &out);
+            error = decodeFile(path, codec, &out);
             if (!error.empty()) {
                 std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
                 status = 1;
@@ -293,23 +293,23 @@ int main(int argc, char** argv) {
             const size_t slash = path.find_last_of('/');
             const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
             std::printf("  %-14s %-22s %3d pictures  %4dx%-4d  first picture md5 %s\n",
-                        codec_title(codec), name.c_str(), out.pictures(), out.width(), out.height(),
-                        out.first_md5().c_str());
+                        codecTitle(codec), name.c_str(), out.pictures(), out.width(), out.height(),
+                        out.firstMd5().c_str());
         }
         return status;
     }
 
     if (o.inputs.size() > 1) {
-        return usage_error("one input file at a time (or --summary)");
+        return usageError("one input file at a time (or --summary)");
     }
     const std::string& path = o.inputs.front();
     Codec codec = named;
     std::string error;
-    if (!pick_codec(o, path, &codec, &error)) {
-        return usage_error(error);
+    if (!pickCodec(o, path, &codec, &error)) {
+        return usageError(error);
     }
     if (sheet) {
-        return write_contact_sheet(path, codec, o.contact_sheet);
+        return writeContactSheet(path, codec, o.contactSheet);
     }
     std::FILE* f = stdout;
     if (!o.null && o.output != "-") {
@@ -321,8 +321,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!o.null && !o.framemd5 && f == stdout && isatty(STDOUT_FILENO)) {
-        return usage_error("will not write video to a terminal: name a file with -o, or use "
-                           "--framemd5 or --null");
+        return usageError("will not write video to a terminal: name a file with -o, or use "
+                          "--framemd5 or --null");
     }
     static char buffer[1 << 20]; // lives until exit flushes the stream
     std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
@@ -332,7 +332,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         PictureOut out(kind, codec, f);
-        error = decode_file(path, codec, &out);
+        error = decodeFile(path, codec, &out);
         if (!error.empty()) {
             std::fprintf(stderr, "skarndecode: %s\n", error.c_str());
             status = 1;

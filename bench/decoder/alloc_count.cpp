@@ -1,4 +1,4 @@
-#include "alloc_count.h"
+#include "bench/decoder/alloc_count.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -44,7 +44,7 @@ void charge() {
             continue; // the hook, the allocators, libavutil's helpers
         }
         if (named(file, "libskarndec")) {
-            ++counts.by_wrapper;
+            ++counts.byWrapper;
         }
         break;
     }

@@ -7,7 +7,7 @@ namespace alloc_count {
 
 struct Counts {
     long total = 0;
-    long by_wrapper = 0; // libskarndec asked for it, itself or through libavutil
+    long byWrapper = 0; // libskarndec asked for it, itself or through libavutil
 };
 
 void start(); // resets and starts counting (the first call also readies the stack walker)

@@ -5,9 +5,9 @@
 // single-threaded libavcodec send/receive loop with no parser (as Google Benchmark runs, then as
 // a summary measured in alternation so both see the same machine), their ratio, and heap
 // allocations per picture after the first, in all and charged to the wrapper.
-#include "alloc_count.h"
-#include "es_split.h"
-#include "skarndec.h"
+#include "bench/decoder/alloc_count.h"
+#include "skarndec/skarndec.h"
+#include "tools/es_split.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ struct Stream {
     std::vector<std::vector<uint8_t>> padded; // each packet, zero-padded, for the plain loop
 };
 
-std::vector<Stream> load_streams(const std::string& dir) {
+std::vector<Stream> loadStreams(const std::string& dir) {
     std::vector<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
@@ -48,7 +48,7 @@ std::vector<Stream> load_streams(const std::string& dir) {
     std::vector<Stream> out;
     for (const std::string& n : names) {
         Codec codec;
-        if (n[0] == '.' || !skarndec_tools::codec_from_extension(n, &codec)) {
+        if (n[0] == '.' || !skarndec_tools::codecFromExtension(n, &codec)) {
             continue;
         }
         Stream s;
@@ -62,7 +62,7 @@ std::vector<Stream> load_streams(const std::string& dir) {
             }
             std::fclose(f);
         }
-        s.packets = skarndec_tools::split_pictures(codec, s.bytes.data(), s.bytes.size());
+        s.packets = skarndec_tools::splitPictures(codec, s.bytes.data(), s.bytes.size());
         for (const auto& p : s.packets) {
             std::vector<uint8_t> b(s.bytes.begin() + long(p.offset),
                                    s.bytes.begin() + long(p.offset + p.size));
@@ -78,7 +78,7 @@ std::vector<Stream> load_streams(const std::string& dir) {
 
 // --- The two decoders -------------------------------------------------------------------------
 
-void count_picture(uintptr_t user, const DecoderPicture* p) {
+void countPicture(uintptr_t user, const DecoderPicture* p) {
     benchmark::DoNotOptimize(p->y);
     ++*reinterpret_cast<long*>(user);
 }
@@ -89,7 +89,7 @@ struct Wrapper {
     const Stream& s;
 
     explicit Wrapper(const Stream& stream) : s(stream) {
-        const DecoderInitParams params{0, int32_t(s.codec), count_picture,
+        const DecoderInitParams params{0, int32_t(s.codec), countPicture,
                                        reinterpret_cast<uintptr_t>(&pictures)};
         d = Decoder_Init(&params);
     }
@@ -133,7 +133,7 @@ struct Plain {
     }
 };
 
-template <class Decoder> void decode_stream(benchmark::State& state, const Stream* s) {
+template <class Decoder> void decodeStream(benchmark::State& state, const Stream* s) {
     long pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -160,7 +160,7 @@ struct Paired {
     double plain = 0;
 };
 
-double cpu_now() {
+double cpuNow() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
@@ -168,35 +168,35 @@ double cpu_now() {
 
 Paired paired(const Stream& s, double seconds) {
     const size_t n = s.packets.size();
-    std::vector<double> best_w(n, 1e30);
-    std::vector<double> best_p(n, 1e30);
-    long pictures_w = 0;
-    long pictures_p = 0;
-    const double until = cpu_now() + seconds;
-    for (int round = 0; round < 3 || cpu_now() < until; ++round) {
+    std::vector<double> bestWrapper(n, 1e30);
+    std::vector<double> bestPlain(n, 1e30);
+    long picturesWrapper = 0;
+    long picturesPlain = 0;
+    const double until = cpuNow() + seconds;
+    for (int round = 0; round < 3 || cpuNow() < until; ++round) {
         Wrapper w(s);
         Plain p(s);
         for (size_t i = 0; i < n; ++i) {
             // The second to run a packet finds libavcodec's code warm: each goes second in turn.
-            const bool wrapper_first = (i + size_t(round)) % 2 == 0;
-            const double t0 = cpu_now();
-            wrapper_first ? w.packet(i) : p.packet(i);
-            const double t1 = cpu_now();
-            wrapper_first ? p.packet(i) : w.packet(i);
-            const double t2 = cpu_now();
-            best_w[i] = std::min(best_w[i], wrapper_first ? t1 - t0 : t2 - t1);
-            best_p[i] = std::min(best_p[i], wrapper_first ? t2 - t1 : t1 - t0);
+            const bool wrapperFirst = (i + size_t(round)) % 2 == 0;
+            const double t0 = cpuNow();
+            wrapperFirst ? w.packet(i) : p.packet(i);
+            const double t1 = cpuNow();
+            wrapperFirst ? p.packet(i) : w.packet(i);
+            const double t2 = cpuNow();
+            bestWrapper[i] = std::min(bestWrapper[i], wrapperFirst ? t1 - t0 : t2 - t1);
+            bestPlain[i] = std::min(bestPlain[i], wrapperFirst ? t2 - t1 : t1 - t0);
         }
-        pictures_w = w.pictures;
-        pictures_p = p.pictures;
+        picturesWrapper = w.pictures;
+        picturesPlain = p.pictures;
     }
-    double total_w = 0;
-    double total_p = 0;
+    double totalWrapper = 0;
+    double totalPlain = 0;
     for (size_t i = 0; i < n; ++i) {
-        total_w += best_w[i];
-        total_p += best_p[i];
+        totalWrapper += bestWrapper[i];
+        totalPlain += bestPlain[i];
     }
-    return {double(pictures_w) / total_w, double(pictures_p) / total_p};
+    return {double(picturesWrapper) / totalWrapper, double(picturesPlain) / totalPlain};
 }
 
 // Allocations per picture after the first: one instance, the first packet uncounted.
@@ -219,13 +219,13 @@ template <class Decoder> alloc_count::Counts allocations(const Stream& s, long* 
 
 int main(int argc, char** argv) {
     std::string dir;
-    double paired_seconds = 4;
+    double pairedSeconds = 4;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--streams=", 10) == 0) {
             dir = argv[i] + 10;
         } else if (std::strncmp(argv[i], "--paired_seconds=", 17) == 0) {
-            paired_seconds = std::atof(argv[i] + 17);
+            pairedSeconds = std::atof(argv[i] + 17);
         } else {
             args.push_back(argv[i]);
         }
@@ -235,16 +235,16 @@ int main(int argc, char** argv) {
                              "(bench/decoder/make-streams.sh DIR makes the streams)\n");
         return 2;
     }
-    const std::vector<Stream> streams = load_streams(dir);
+    const std::vector<Stream> streams = loadStreams(dir);
     if (streams.empty()) {
         std::fprintf(stderr, "skarndec_bench: no stream in %s\n", dir.c_str());
         return 1;
     }
     for (const Stream& s : streams) {
-        benchmark::RegisterBenchmark(("wrapper/" + s.name).c_str(), decode_stream<Wrapper>, &s)
+        benchmark::RegisterBenchmark(("wrapper/" + s.name).c_str(), decodeStream<Wrapper>, &s)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
-        benchmark::RegisterBenchmark(("plain/" + s.name).c_str(), decode_stream<Plain>, &s)
+        benchmark::RegisterBenchmark(("plain/" + s.name).c_str(), decodeStream<Plain>, &s)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
     }
@@ -256,24 +256,24 @@ int main(int argc, char** argv) {
     std::printf("\nPictures per second: packets in alternation, each packet's best CPU time over "
                 "%.0f s of rounds per stream.\n"
                 "Allocations: per picture after the first, over the whole stream.\n",
-                paired_seconds);
+                pairedSeconds);
     std::printf("%-16s %9s %12s %12s %7s   %s\n", "stream", "pictures", "wrapper p/s", "plain p/s",
                 "ratio", "allocations per picture after the first");
     for (const Stream& s : streams) {
-        const Paired rate = paired(s, paired_seconds);
+        const Paired rate = paired(s, pairedSeconds);
         const double wr = rate.wrapper;
         const double pr = rate.plain;
         long wp = 0;
         long pp = 0;
         const alloc_count::Counts wa = allocations<Wrapper>(s, &wp);
         const alloc_count::Counts pa = allocations<Plain>(s, &pp);
-        const double per_w = wp ? double(wa.total) / double(wp) : 0;
-        const double per_p = pp ? double(pa.total) / double(pp) : 0;
-        const double by_w = wp ? double(wa.by_wrapper) / double(wp) : 0;
+        const double wrapperPerPicture = wp ? double(wa.total) / double(wp) : 0;
+        const double plainPerPicture = pp ? double(pa.total) / double(pp) : 0;
+        const double chargedToWrapper = wp ? double(wa.byWrapper) / double(wp) : 0;
         std::printf("%-16s %9zu %12.1f %12.1f %7.3f   wrapper path %.2f, plain loop %.2f, "
                     "charged to the wrapper %.2f\n",
-                    s.name.c_str(), s.packets.size(), wr, pr, pr > 0 ? wr / pr : 0, per_w, per_p,
-                    by_w);
+                    s.name.c_str(), s.packets.size(), wr, pr, pr > 0 ? wr / pr : 0,
+                    wrapperPerPicture, plainPerPicture, chargedToWrapper);
         std::printf("ratio decoder/library-vs-libavcodec/%s %.3f a plain libavcodec loop (%.1f "
                     "pictures/s, paired); the library's rate over it\n",
                     s.name.c_str(), pr > 0 ? wr / pr : 0, pr);

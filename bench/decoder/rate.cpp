@@ -4,7 +4,7 @@
 // benchmark runs the Windows build under Wine beside the 32-bit Linux build on the same files.
 // Each round decodes the whole stream with a fresh decoder; the fastest round counts, over
 // rounds for about S seconds (default 5, at least 3 rounds).
-#include "stream_rounds.h"
+#include "bench/decoder/stream_rounds.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "stream_rounds.h"
+#include "bench/decoder/stream_rounds.h"
 
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ std::string baseName(const std::string& path) {
 } // namespace
 
 bool readStreamFile(const std::string& path, StreamFile* stream) {
-    if (!skarndec_tools::codec_from_extension(path, &stream->codec)) {
+    if (!skarndec_tools::codecFromExtension(path, &stream->codec)) {
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -34,7 +34,7 @@ bool readStreamFile(const std::string& path, StreamFile* stream) {
     std::fclose(f);
     stream->name = baseName(path);
     stream->packets =
-        skarndec_tools::split_pictures(stream->codec, stream->bytes.data(), stream->bytes.size());
+        skarndec_tools::splitPictures(stream->codec, stream->bytes.data(), stream->bytes.size());
     return true;
 }
 

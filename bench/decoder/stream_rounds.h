@@ -3,7 +3,7 @@
 // wall benchmarks measure the same round.
 #pragma once
 
-#include "es_split.h"
+#include "tools/es_split.h"
 
 #include <atomic>
 #include <cstdint>

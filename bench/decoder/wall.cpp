@@ -8,7 +8,7 @@
 //   wall:  aggregate pictures per second / (N x the single instance's)
 //   cpu:   pictures per CPU-second of the wall / of the single instance; apart from the
 //          machine's other load, so it shows whether the instances slow each other down.
-#include "stream_rounds.h"
+#include "bench/decoder/stream_rounds.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
 
 namespace {
 

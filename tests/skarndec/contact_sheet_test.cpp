@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "contact_sheet.h"
-#include "es_split.h"
-#include "reference.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tests/skarndec/reference.h"
+#include "tools/contact_sheet.h"
+#include "tools/es_split.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,11 +24,11 @@ namespace {
 const std::string kFixtures = SKARNDEC_FIXTURES;
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-bool png_available() {
+bool pngAvailable() {
     return avcodec_find_encoder(AV_CODEC_ID_PNG) && avcodec_find_decoder(AV_CODEC_ID_PNG);
 }
 
-uint32_t big_endian(const uint8_t* bytes) {
+uint32_t bigEndian(const uint8_t* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
@@ -41,7 +41,7 @@ struct Decoded {
 };
 
 // libavcodec's PNG decoder over the whole file; false when it gives no RGB picture.
-bool decode_png(const std::vector<uint8_t>& png, Decoded* decoded) {
+bool decodePng(const std::vector<uint8_t>& png, Decoded* decoded) {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_PNG);
     AVCodecContext* context = avcodec_alloc_context3(codec);
     AVPacket* packet = av_packet_alloc();
@@ -66,28 +66,28 @@ bool decode_png(const std::vector<uint8_t>& png, Decoded* decoded) {
     return ok;
 }
 
-void on_picture(uintptr_t user, const DecoderPicture* picture) {
+void onPicture(uintptr_t user, const DecoderPicture* picture) {
     reinterpret_cast<ContactSheet*>(user)->picture(*picture);
 }
 
 // The fixture through the decoder library, one packet per picture, onto `sheet`.
-void decode_onto(const std::string& file, Codec codec, ContactSheet* sheet) {
-    const std::vector<uint8_t> bytes = reference::read_file(kFixtures + "/" + file);
-    const DecoderInitParams params{1, int32_t(codec), on_picture,
+void decodeOnto(const std::string& file, Codec codec, ContactSheet* sheet) {
+    const std::vector<uint8_t> bytes = reference::readFile(kFixtures + "/" + file);
+    const DecoderInitParams params{1, int32_t(codec), onPicture,
                                    reinterpret_cast<uintptr_t>(sheet)};
     DecoderInstance* decoder = Decoder_Init(&params);
     ASSERT_NE(decoder, nullptr);
-    for (const Span& span : split_pictures(codec, bytes.data(), bytes.size())) {
+    for (const Span& span : splitPictures(codec, bytes.data(), bytes.size())) {
         const DecoderPacket packet{bytes.data() + span.offset, int32_t(span.size)};
         Decoder_Decframe(decoder, &packet);
     }
     Decoder_Uninit(decoder);
 }
 
-std::vector<uint8_t> written_png(const ContactSheet& sheet, const std::string& name) {
+std::vector<uint8_t> writtenPng(const ContactSheet& sheet, const std::string& name) {
     const std::string path = ::testing::TempDir() + name;
-    EXPECT_EQ(sheet.write_png(path), "");
-    std::vector<uint8_t> png = reference::read_file(path);
+    EXPECT_EQ(sheet.writePng(path), "");
+    std::vector<uint8_t> png = reference::readFile(path);
     std::remove(path.c_str());
     return png;
 }
@@ -103,7 +103,7 @@ struct SheetCase {
 };
 
 TEST(ContactSheet, IsAPngOfTheGridsSizeThatDecodesBack) {
-    if (!png_available()) {
+    if (!pngAvailable()) {
         GTEST_SKIP() << "this build's libavcodec has no PNG encoder or decoder";
     }
     // Thumbnails 160 wide (176x144 pictures: 130 high), a gap of 4 around each.
@@ -116,21 +116,21 @@ TEST(ContactSheet, IsAPngOfTheGridsSizeThatDecodesBack) {
     for (const SheetCase& row : cases) {
         SCOPED_TRACE(row.file);
         ContactSheet sheet(row.codec);
-        decode_onto(row.file, row.codec, &sheet);
+        decodeOnto(row.file, row.codec, &sheet);
         ASSERT_EQ(sheet.error(), "");
         EXPECT_EQ(sheet.thumbnails(), row.thumbnails);
         const SheetLayout layout = sheet.layout();
         EXPECT_EQ(layout.columns, row.columns);
         EXPECT_EQ(layout.rows, row.rows);
 
-        const std::vector<uint8_t> png = written_png(sheet, std::string("sheet-") + row.file);
+        const std::vector<uint8_t> png = writtenPng(sheet, std::string("sheet-") + row.file);
         ASSERT_GT(png.size(), 24u);
         EXPECT_TRUE(std::equal(std::begin(kPngSignature), std::end(kPngSignature), png.begin()));
         EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-        EXPECT_EQ(big_endian(&png[16]), uint32_t(row.width));
-        EXPECT_EQ(big_endian(&png[20]), uint32_t(row.height));
+        EXPECT_EQ(bigEndian(&png[16]), uint32_t(row.width));
+        EXPECT_EQ(bigEndian(&png[20]), uint32_t(row.height));
         Decoded decoded;
-        ASSERT_TRUE(decode_png(png, &decoded));
+        ASSERT_TRUE(decodePng(png, &decoded));
         EXPECT_EQ(decoded.width, row.width);
         EXPECT_EQ(decoded.height, row.height);
     }
@@ -139,7 +139,7 @@ TEST(ContactSheet, IsAPngOfTheGridsSizeThatDecodesBack) {
 // Grey pictures whose brightness is their number: the sheet must show every fourth of 40, in
 // order, each in its cell, with the gaps left dark.
 TEST(ContactSheet, KeepsEvenlySpacedPicturesInOrder) {
-    if (!png_available()) {
+    if (!pngAvailable()) {
         GTEST_SKIP() << "this build's libavcodec has no PNG encoder or decoder";
     }
     const int width = 64;
@@ -154,13 +154,13 @@ TEST(ContactSheet, KeepsEvenlySpacedPicturesInOrder) {
     }
     ASSERT_EQ(sheet.thumbnails(), 10); // pictures 0, 4, ... 36
     Decoded decoded;
-    ASSERT_TRUE(decode_png(written_png(sheet, "sheet-grey.png"), &decoded));
+    ASSERT_TRUE(decodePng(writtenPng(sheet, "sheet-grey.png"), &decoded));
     const SheetLayout layout = sheet.layout();
     for (int cell = 0; cell < sheet.thumbnails(); ++cell) {
         SCOPED_TRACE(cell);
-        const int left = kSheetGap + (cell % layout.columns) * (layout.cell_width + kSheetGap);
-        const int top = kSheetGap + (cell / layout.columns) * (layout.cell_height + kSheetGap);
-        const int grey = decoded.at(left + layout.cell_width / 2, top + layout.cell_height / 2);
+        const int left = kSheetGap + (cell % layout.columns) * (layout.cellWidth + kSheetGap);
+        const int top = kSheetGap + (cell / layout.columns) * (layout.cellHeight + kSheetGap);
+        const int grey = decoded.at(left + layout.cellWidth / 2, top + layout.cellHeight / 2);
         EXPECT_NEAR(grey, cell * 4 * 6, 2);
         EXPECT_EQ(decoded.at(left - 1, top), 32); // the gap
     }

@@ -2,11 +2,11 @@
 //
 // Every packet the decoder sees here ends at the last byte before an unmapped page, so a read
 // past the packet faults on every build, not only under AddressSanitizer.
-#include "es_split.h"
-#include "picture_out.h"
-#include "reference.h"
-#include "skarndec.h"
+#include "skarndec/skarndec.h"
+#include "tests/skarndec/reference.h"
 #include "tests/support/guarded_bytes.h"
+#include "tools/es_split.h"
+#include "tools/picture_out.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ struct Fixture {
 
 // One packet per NAL unit, as a camera fed over RTP hands them over: each packet runs from its
 // start code (the zero of a four-byte start code included) to the next one.
-std::vector<Span> split_nal_units(const std::vector<uint8_t>& b) {
+std::vector<Span> splitNalUnits(const std::vector<uint8_t>& b) {
     std::vector<size_t> starts;
     for (size_t i = 0; i + 2 < b.size(); ++i) {
         if (b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) {
@@ -78,15 +78,15 @@ std::vector<Span> split_nal_units(const std::vector<uint8_t>& b) {
 }
 
 // How many of the access units `units` end within the first `through` bytes.
-size_t units_ended_by(const std::vector<Span>& units, size_t through) {
+size_t unitsEndedBy(const std::vector<Span>& units, size_t through) {
     return size_t(std::count_if(units.begin(), units.end(),
                                 [&](const Span& u) { return u.offset + u.size <= through; }));
 }
 
 Fixture load(const char* name, int32_t codec) {
     Fixture f;
-    f.bytes = reference::read_file(kFixtures + "/" + name);
-    f.packets = skarndec_tools::split_pictures(Codec(codec), f.bytes.data(), f.bytes.size());
+    f.bytes = reference::readFile(kFixtures + "/" + name);
+    f.packets = skarndec_tools::splitPictures(Codec(codec), f.bytes.data(), f.bytes.size());
     return f;
 }
 
@@ -112,7 +112,7 @@ Seen see(const DecoderPicture& p) {
     std::memcpy(s.record.data(), &p, sizeof p);
     s.picture = p;
     AVMD5* md5 = av_md5_alloc();
-    s.md5 = skarndec_tools::picture_md5(md5, p, nullptr);
+    s.md5 = skarndec_tools::pictureMd5(md5, p, nullptr);
     av_free(md5);
     const int cw = (p.width + 1) / 2;
     const int ch = (p.height + 1) / 2;
@@ -122,7 +122,7 @@ Seen see(const DecoderPicture& p) {
     return s;
 }
 
-void on_picture(uintptr_t user, const DecoderPicture* p) {
+void onPicture(uintptr_t user, const DecoderPicture* p) {
     reinterpret_cast<std::vector<Seen>*>(user)->push_back(see(*p));
 }
 
@@ -131,7 +131,7 @@ struct Instance {
     DecoderInstance* d = nullptr;
 
     explicit Instance(int32_t codec) {
-        const DecoderInitParams params{kTag, codec, on_picture, reinterpret_cast<uintptr_t>(&seen)};
+        const DecoderInitParams params{kTag, codec, onPicture, reinterpret_cast<uintptr_t>(&seen)};
         d = Decoder_Init(&params);
     }
     ~Instance() { Decoder_Uninit(d); }
@@ -151,7 +151,7 @@ struct Instance {
 std::vector<uint8_t> halved(const reference::Picture& p, const std::vector<uint8_t>& plane) {
     const int cw = (p.width + 1) / 2;
     const int ch = (p.height + 1) / 2;
-    const int columns = p.chroma_width == cw ? 1 : 2; // source columns per 4:2:0 sample
+    const int columns = p.chromaWidth == cw ? 1 : 2; // source columns per 4:2:0 sample
     const int count = 2 * columns;
     std::vector<uint8_t> out;
     for (int r = 0; r < ch; ++r) {
@@ -159,9 +159,9 @@ std::vector<uint8_t> halved(const reference::Picture& p, const std::vector<uint8
             int sum = 0;
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < columns; ++dx) {
-                    const int row = std::min(2 * r + dy, p.chroma_height - 1);
-                    const int column = std::min(columns * c + dx, p.chroma_width - 1);
-                    sum += plane[size_t(row) * size_t(p.chroma_width) + size_t(column)];
+                    const int row = std::min(2 * r + dy, p.chromaHeight - 1);
+                    const int column = std::min(columns * c + dx, p.chromaWidth - 1);
+                    sum += plane[size_t(row) * size_t(p.chromaWidth) + size_t(column)];
                 }
             }
             out.push_back(uint8_t((sum + count / 2) / count));
@@ -172,16 +172,16 @@ std::vector<uint8_t> halved(const reference::Picture& p, const std::vector<uint8
 
 // --- The table ----------------------------------------------------------------------------------
 
-enum class Call { init, decframe, dec, dec_null_output, stream, nal_stream };
-enum class Bytes { none, first_packet, first_two_packets, whole_file, random, bad_header };
+enum class Call { init, decframe, dec, decNullOutput, stream, nalStream };
+enum class Bytes { none, firstPacket, firstTwoPackets, wholeFile, random, badHeader };
 enum class Check {
     none,
-    record_words,    // DecoderPicture words 24 and 28 are 0, word 32 is the tag
-    caller_word,     // DecoderOutput's first word keeps what the caller put there
-    output_intact,   // DecoderOutput not touched at all
-    nothing_decoded, // the packet left no state: the next packet (a P picture) gives no picture
-    chroma_stride,   // planes read with stride / 2 equal libavcodec's own pictures
-    halved_chroma,   // 4:2:2 or 4:4:4 arrives as 4:2:0: the same Y, chroma the mean it covers
+    recordWords,    // DecoderPicture words 24 and 28 are 0, word 32 is the tag
+    callerWord,     // DecoderOutput's first word keeps what the caller put there
+    outputIntact,   // DecoderOutput not touched at all
+    nothingDecoded, // the packet left no state: the next packet (a P picture) gives no picture
+    chromaStride,   // planes read with stride / 2 equal libavcodec's own pictures
+    halvedChroma,   // 4:2:2 or 4:4:4 arrives as 4:2:0: the same Y, chroma the mean it covers
 };
 
 constexpr int32_t kWholeSize = INT32_MIN; // the size of the bytes
@@ -209,48 +209,48 @@ const Row kRows[] = {
     {"selector_2_mpeg4", 2, nullptr, Bytes::none, 0, Call::init, kInstance, 0, Check::none},
     {"selector_3_mjpeg", 3, nullptr, Bytes::none, 0, Call::init, kInstance, 0, Check::none},
     // Sizes: 0 or less is no decoding step.
-    {"size_0_decframe", 1, "h264.h264", Bytes::first_packet, 0, Call::decframe, 0, 0,
-     Check::nothing_decoded},
-    {"size_0_dec", 1, "h264.h264", Bytes::first_packet, 0, Call::dec, 0, 0, Check::output_intact},
-    {"size_minus_1_decframe", 1, "h264.h264", Bytes::first_packet, -1, Call::decframe, 0, 0,
-     Check::nothing_decoded},
-    {"size_minus_1_dec", 1, "h264.h264", Bytes::first_packet, -1, Call::dec, 0, 0,
-     Check::output_intact},
-    {"size_int32_min_dec", 3, "mjpeg.mjpeg", Bytes::first_packet, INT32_MIN + 1, Call::dec, 0, 0,
-     Check::output_intact},
+    {"size_0_decframe", 1, "h264.h264", Bytes::firstPacket, 0, Call::decframe, 0, 0,
+     Check::nothingDecoded},
+    {"size_0_dec", 1, "h264.h264", Bytes::firstPacket, 0, Call::dec, 0, 0, Check::outputIntact},
+    {"size_minus_1_decframe", 1, "h264.h264", Bytes::firstPacket, -1, Call::decframe, 0, 0,
+     Check::nothingDecoded},
+    {"size_minus_1_dec", 1, "h264.h264", Bytes::firstPacket, -1, Call::dec, 0, 0,
+     Check::outputIntact},
+    {"size_int32_min_dec", 3, "mjpeg.mjpeg", Bytes::firstPacket, INT32_MIN + 1, Call::dec, 0, 0,
+     Check::outputIntact},
     // A null output address: 0 at once, nothing decoded.
-    {"null_output_decodes_nothing", 1, "h264.h264", Bytes::first_packet, kWholeSize,
-     Call::dec_null_output, 0, 0, Check::nothing_decoded},
+    {"null_output_decodes_nothing", 1, "h264.h264", Bytes::firstPacket, kWholeSize,
+     Call::decNullOutput, 0, 0, Check::nothingDecoded},
     // One picture per packet.
-    {"one_picture_decframe_h264", 1, "h264.h264", Bytes::first_packet, kWholeSize, Call::decframe,
-     0, 1, Check::record_words},
-    {"one_picture_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::first_packet, kWholeSize, Call::decframe,
-     0, 1, Check::record_words},
-    {"one_picture_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_packet, kWholeSize,
-     Call::decframe, 0, 1, Check::record_words},
-    {"one_picture_dec_h264", 1, "h264-aud.h264", Bytes::first_packet, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
-    {"one_picture_dec_mpeg4", 2, "mpeg4.m4v", Bytes::first_packet, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
-    {"one_picture_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_packet, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
+    {"one_picture_decframe_h264", 1, "h264.h264", Bytes::firstPacket, kWholeSize, Call::decframe, 0,
+     1, Check::recordWords},
+    {"one_picture_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::firstPacket, kWholeSize, Call::decframe,
+     0, 1, Check::recordWords},
+    {"one_picture_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::firstPacket, kWholeSize, Call::decframe,
+     0, 1, Check::recordWords},
+    {"one_picture_dec_h264", 1, "h264-aud.h264", Bytes::firstPacket, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
+    {"one_picture_dec_mpeg4", 2, "mpeg4.m4v", Bytes::firstPacket, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
+    {"one_picture_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::firstPacket, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
     // Two pictures in one packet: two callbacks, or the first picture only.
-    {"two_pictures_decframe_h264", 1, "h264-two-pictures.h264", Bytes::whole_file, kWholeSize,
-     Call::decframe, 0, 2, Check::record_words},
-    {"two_pictures_decframe_h264_aud", 1, "h264-aud.h264", Bytes::first_two_packets, kWholeSize,
-     Call::decframe, 0, 2, Check::record_words},
-    {"two_pictures_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::first_two_packets, kWholeSize,
-     Call::decframe, 0, 2, Check::record_words},
-    {"two_pictures_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_two_packets, kWholeSize,
-     Call::decframe, 0, 2, Check::record_words},
-    {"two_pictures_dec_h264", 1, "h264-two-pictures.h264", Bytes::whole_file, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
-    {"two_pictures_dec_h264_aud", 1, "h264-aud.h264", Bytes::first_two_packets, kWholeSize,
-     Call::dec, kFirstPictureBytes, 1, Check::caller_word},
-    {"two_pictures_dec_mpeg4", 2, "mpeg4.m4v", Bytes::first_two_packets, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
-    {"two_pictures_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::first_two_packets, kWholeSize, Call::dec,
-     kFirstPictureBytes, 1, Check::caller_word},
+    {"two_pictures_decframe_h264", 1, "h264-two-pictures.h264", Bytes::wholeFile, kWholeSize,
+     Call::decframe, 0, 2, Check::recordWords},
+    {"two_pictures_decframe_h264_aud", 1, "h264-aud.h264", Bytes::firstTwoPackets, kWholeSize,
+     Call::decframe, 0, 2, Check::recordWords},
+    {"two_pictures_decframe_mpeg4", 2, "mpeg4.m4v", Bytes::firstTwoPackets, kWholeSize,
+     Call::decframe, 0, 2, Check::recordWords},
+    {"two_pictures_decframe_mjpeg", 3, "mjpeg.mjpeg", Bytes::firstTwoPackets, kWholeSize,
+     Call::decframe, 0, 2, Check::recordWords},
+    {"two_pictures_dec_h264", 1, "h264-two-pictures.h264", Bytes::wholeFile, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
+    {"two_pictures_dec_h264_aud", 1, "h264-aud.h264", Bytes::firstTwoPackets, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
+    {"two_pictures_dec_mpeg4", 2, "mpeg4.m4v", Bytes::firstTwoPackets, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
+    {"two_pictures_dec_mjpeg", 3, "mjpeg.mjpeg", Bytes::firstTwoPackets, kWholeSize, Call::dec,
+     kFirstPictureBytes, 1, Check::callerWord},
     // Bytes the decoder rejects: 0 and no picture.
     {"random_bytes_decframe_h264", 1, nullptr, Bytes::random, kWholeSize, Call::decframe, 0, 0,
      Check::none},
@@ -259,58 +259,58 @@ const Row kRows[] = {
     {"random_bytes_decframe_mjpeg", 3, nullptr, Bytes::random, kWholeSize, Call::decframe, 0, 0,
      Check::none},
     {"random_bytes_dec_h264", 1, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
+     Check::outputIntact},
     {"random_bytes_dec_mpeg4", 2, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
+     Check::outputIntact},
     {"random_bytes_dec_mjpeg", 3, nullptr, Bytes::random, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
-    {"bad_header_decframe_h264", 1, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+     Check::outputIntact},
+    {"bad_header_decframe_h264", 1, nullptr, Bytes::badHeader, kWholeSize, Call::decframe, 0, 0,
      Check::none},
-    {"bad_header_decframe_mpeg4", 2, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+    {"bad_header_decframe_mpeg4", 2, nullptr, Bytes::badHeader, kWholeSize, Call::decframe, 0, 0,
      Check::none},
-    {"bad_header_decframe_mjpeg", 3, nullptr, Bytes::bad_header, kWholeSize, Call::decframe, 0, 0,
+    {"bad_header_decframe_mjpeg", 3, nullptr, Bytes::badHeader, kWholeSize, Call::decframe, 0, 0,
      Check::none},
-    {"bad_header_dec_h264", 1, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
-    {"bad_header_dec_mpeg4", 2, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
-    {"bad_header_dec_mjpeg", 3, nullptr, Bytes::bad_header, kWholeSize, Call::dec, 0, 0,
-     Check::output_intact},
+    {"bad_header_dec_h264", 1, nullptr, Bytes::badHeader, kWholeSize, Call::dec, 0, 0,
+     Check::outputIntact},
+    {"bad_header_dec_mpeg4", 2, nullptr, Bytes::badHeader, kWholeSize, Call::dec, 0, 0,
+     Check::outputIntact},
+    {"bad_header_dec_mjpeg", 3, nullptr, Bytes::badHeader, kWholeSize, Call::dec, 0, 0,
+     Check::outputIntact},
     // Whole streams, one packet per picture (or per NAL unit): every picture once, as libavcodec
     // decodes the whole stream, each during the call that brings its last slice.
     {"chroma_stride_h264", 1, "h264.h264", Bytes::none, 0, Call::stream, 0, 10,
-     Check::chroma_stride},
+     Check::chromaStride},
     {"chroma_stride_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::stream, 0, 10,
-     Check::chroma_stride},
+     Check::chromaStride},
     {"chroma_stride_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::stream, 0, 10,
-     Check::chroma_stride},
-    {"nal_at_a_time_h264", 1, "h264.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
-     Check::chroma_stride},
-    {"nal_at_a_time_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
-     Check::chroma_stride},
-    {"nal_at_a_time_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::nal_stream, 0, 10,
-     Check::chroma_stride},
+     Check::chromaStride},
+    {"nal_at_a_time_h264", 1, "h264.h264", Bytes::none, 0, Call::nalStream, 0, 10,
+     Check::chromaStride},
+    {"nal_at_a_time_h264_aud", 1, "h264-aud.h264", Bytes::none, 0, Call::nalStream, 0, 10,
+     Check::chromaStride},
+    {"nal_at_a_time_h264_4_slices", 1, "h264-slices.h264", Bytes::none, 0, Call::nalStream, 0, 10,
+     Check::chromaStride},
     {"size_change_h264", 1, "h264-size-change.h264", Bytes::none, 0, Call::stream, 0, 6,
-     Check::chroma_stride},
-    {"size_change_nal_at_a_time_h264", 1, "h264-size-change.h264", Bytes::none, 0, Call::nal_stream,
-     0, 6, Check::chroma_stride},
+     Check::chromaStride},
+    {"size_change_nal_at_a_time_h264", 1, "h264-size-change.h264", Bytes::none, 0, Call::nalStream,
+     0, 6, Check::chromaStride},
     {"chroma_stride_mpeg4", 2, "mpeg4.m4v", Bytes::none, 0, Call::stream, 0, 10,
-     Check::chroma_stride},
+     Check::chromaStride},
     {"chroma_stride_mjpeg", 3, "mjpeg.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
-     Check::chroma_stride},
+     Check::chromaStride},
     {"chroma_stride_mjpeg_odd_size", 3, "mjpeg-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
-     Check::chroma_stride},
+     Check::chromaStride},
     {"mjpeg_422_becomes_420", 3, "mjpeg-422.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
-     Check::halved_chroma},
+     Check::halvedChroma},
     {"mjpeg_422_odd_size_becomes_420", 3, "mjpeg-422-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
-     Check::halved_chroma},
+     Check::halvedChroma},
     {"mjpeg_444_becomes_420", 3, "mjpeg-444.mjpeg", Bytes::none, 0, Call::stream, 0, 6,
-     Check::halved_chroma},
+     Check::halvedChroma},
     {"mjpeg_444_odd_size_becomes_420", 3, "mjpeg-444-odd.mjpeg", Bytes::none, 0, Call::stream, 0, 3,
-     Check::halved_chroma},
+     Check::halvedChroma},
 };
 
-std::vector<uint8_t> random_bytes(size_t n, unsigned seed) {
+std::vector<uint8_t> randomBytes(size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<uint8_t> out(n);
     for (auto& b : out) {
@@ -320,7 +320,7 @@ std::vector<uint8_t> random_bytes(size_t n, unsigned seed) {
 }
 
 // A plausible start of a picture whose header the decoder cannot accept.
-std::vector<uint8_t> bad_header(int32_t codec) {
+std::vector<uint8_t> badHeader(int32_t codec) {
     std::vector<uint8_t> out;
     switch (codec) {
     case DECODER_CODEC_H264: // an SPS of an unknown profile with nonsense fields, then a slice
@@ -334,7 +334,7 @@ std::vector<uint8_t> bad_header(int32_t codec) {
                1,    0x22, 0,    2,    0x11, 1,  3, 0x11, 1, 0xff, 0xd9};
         break;
     }
-    const auto tail = random_bytes(300, 7);
+    const auto tail = randomBytes(300, 7);
     out.insert(out.end(), tail.begin(), tail.end());
     return out;
 }
@@ -349,7 +349,7 @@ class DecoderEdge : public ::testing::TestWithParam<Row> {};
 TEST_P(DecoderEdge, Behaves) {
     const Row& row = GetParam();
     if (row.call == Call::init) {
-        const DecoderInitParams params{kTag, row.codec, on_picture, 0};
+        const DecoderInitParams params{kTag, row.codec, onPicture, 0};
         DecoderInstance* d = Decoder_Init(&params);
         EXPECT_EQ(d != nullptr ? kInstance : 0, row.result);
         EXPECT_EQ(Decoder_Uninit(d), 0);
@@ -363,17 +363,17 @@ TEST_P(DecoderEdge, Behaves) {
     Instance in(row.codec);
     ASSERT_NE(in.d, nullptr);
 
-    if (row.call == Call::stream || row.call == Call::nal_stream) {
-        const bool by_nal = row.call == Call::nal_stream;
-        const std::vector<Span> packets = by_nal ? split_nal_units(fx.bytes) : fx.packets;
+    if (row.call == Call::stream || row.call == Call::nalStream) {
+        const bool byNal = row.call == Call::nalStream;
+        const std::vector<Span> packets = byNal ? splitNalUnits(fx.bytes) : fx.packets;
         for (const Span& s : packets) {
             in.decframe(
                 {fx.bytes.begin() + long(s.offset), fx.bytes.begin() + long(s.offset + s.size)});
-            ASSERT_EQ(in.seen.size(), units_ended_by(fx.packets, s.offset + s.size))
+            ASSERT_EQ(in.seen.size(), unitsEndedBy(fx.packets, s.offset + s.size))
                 << "after the packet at byte " << s.offset;
         }
         ASSERT_EQ(int(in.seen.size()), row.pictures);
-        const auto ref = reference::decode_file(kFixtures + "/" + row.fixture, row.codec);
+        const auto ref = reference::decodeFile(kFixtures + "/" + row.fixture, row.codec);
         ASSERT_EQ(ref.size(), in.seen.size());
         for (size_t i = 0; i < ref.size(); ++i) {
             const DecoderPicture& p = in.seen[i].picture;
@@ -381,10 +381,10 @@ TEST_P(DecoderEdge, Behaves) {
             EXPECT_EQ(p.height, ref[i].height);
             EXPECT_GE(p.stride, p.width);
             EXPECT_EQ(p.stride % 2, 0);
-            if (row.check == Check::chroma_stride) {
-                EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+            if (row.check == Check::chromaStride) {
+                EXPECT_EQ(in.seen[i].md5, ref[i].md5Yuv420) << "picture " << i;
             } else {
-                ASSERT_EQ(ref[i].chroma_height, ref[i].height) << "not 4:2:2 or 4:4:4";
+                ASSERT_EQ(ref[i].chromaHeight, ref[i].height) << "not 4:2:2 or 4:4:4";
                 EXPECT_EQ(in.seen[i].y, ref[i].y) << "picture " << i;
                 EXPECT_EQ(in.seen[i].u, halved(ref[i], ref[i].u)) << "picture " << i;
                 EXPECT_EQ(in.seen[i].v, halved(ref[i], ref[i].v)) << "picture " << i;
@@ -397,24 +397,24 @@ TEST_P(DecoderEdge, Behaves) {
     switch (row.bytes) {
     case Bytes::none:
         break;
-    case Bytes::first_packet:
+    case Bytes::firstPacket:
         bytes = fx.packet(0);
         break;
-    case Bytes::first_two_packets:
+    case Bytes::firstTwoPackets:
         bytes = fx.packet(0);
         {
             const auto second = fx.packet(1);
             bytes.insert(bytes.end(), second.begin(), second.end());
         }
         break;
-    case Bytes::whole_file:
+    case Bytes::wholeFile:
         bytes = fx.bytes;
         break;
     case Bytes::random:
-        bytes = random_bytes(4096, 1234);
+        bytes = randomBytes(4096, 1234);
         break;
-    case Bytes::bad_header:
-        bytes = bad_header(row.codec);
+    case Bytes::badHeader:
+        bytes = badHeader(row.codec);
         break;
     }
     GuardedPacket guarded(bytes);
@@ -433,7 +433,7 @@ TEST_P(DecoderEdge, Behaves) {
         result = Decoder_Dec(in.d, &packet, &output);
         pictures = output.width != int32_t(0xeeeeeeee) ? 1 : 0;
         break;
-    case Call::dec_null_output:
+    case Call::decNullOutput:
         result = Decoder_Dec(in.d, &packet, nullptr);
         break;
     default:
@@ -448,10 +448,10 @@ TEST_P(DecoderEdge, Behaves) {
 
     switch (row.check) {
     case Check::none:
-    case Check::chroma_stride:
-    case Check::halved_chroma:
+    case Check::chromaStride:
+    case Check::halvedChroma:
         break;
-    case Check::record_words:
+    case Check::recordWords:
         for (const Seen& s : in.seen) {
             uint32_t words[9];
             static_assert(sizeof(DecoderPicture) >= sizeof words, "record");
@@ -469,7 +469,7 @@ TEST_P(DecoderEdge, Behaves) {
             EXPECT_GT(s.picture.height, 0);
         }
         break;
-    case Check::caller_word: {
+    case Check::callerWord: {
         uint8_t first[4];
         std::memcpy(first, &output, 4);
         EXPECT_EQ(first[0], kUntouched);
@@ -480,7 +480,7 @@ TEST_P(DecoderEdge, Behaves) {
         EXPECT_GE(output.stride, output.width);
         break;
     }
-    case Check::output_intact: {
+    case Check::outputIntact: {
         DecoderOutput untouched;
         std::memset(&untouched, kUntouched, sizeof untouched);
         // Byte by byte, padding too: both were filled with the same byte.
@@ -488,7 +488,7 @@ TEST_P(DecoderEdge, Behaves) {
         EXPECT_EQ(std::memcmp(&output, &untouched, sizeof output), 0);
         break;
     }
-    case Check::nothing_decoded:
+    case Check::nothingDecoded:
         // The next packet is a P picture, decodable only after the first.
         in.decframe(fx.packet(1));
         EXPECT_TRUE(in.seen.empty());
@@ -497,8 +497,8 @@ TEST_P(DecoderEdge, Behaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(skarndec, DecoderEdge, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& row_info) {
-                             return std::string(row_info.param.name);
+                         [](const ::testing::TestParamInfo<Row>& rowInfo) {
+                             return std::string(rowInfo.param.name);
                          });
 
 // --- Around the table ----------------------------------------------------------------------------
@@ -529,7 +529,7 @@ TEST(skarndec, DecGivesEveryPictureOfAStream) {
     const struct {
         const char* fixture;
         int32_t codec;
-        bool by_nal;
+        bool byNal;
     } streams[] = {{"h264.h264", 1, false},       {"mpeg4.m4v", 2, false},
                    {"mjpeg.mjpeg", 3, false},     {"mjpeg-422.mjpeg", 3, false},
                    {"mjpeg-444.mjpeg", 3, false}, {"h264-aud.h264", 1, true},
@@ -537,32 +537,32 @@ TEST(skarndec, DecGivesEveryPictureOfAStream) {
     for (const auto& s : streams) {
         SCOPED_TRACE(s.fixture);
         const Fixture fx = load(s.fixture, s.codec);
-        const std::vector<Span> packets = s.by_nal ? split_nal_units(fx.bytes) : fx.packets;
-        Instance by_callback(s.codec);
-        Instance by_output(s.codec);
+        const std::vector<Span> packets = s.byNal ? splitNalUnits(fx.bytes) : fx.packets;
+        Instance byCallback(s.codec);
+        Instance byOutput(s.codec);
         AVMD5* md5 = av_md5_alloc();
         for (const Span& span : packets) {
             const std::vector<uint8_t> bytes(fx.bytes.begin() + long(span.offset),
                                              fx.bytes.begin() + long(span.offset + span.size));
-            const size_t before = by_callback.seen.size();
-            by_callback.decframe(bytes);
+            const size_t before = byCallback.seen.size();
+            byCallback.decframe(bytes);
             GuardedPacket g(bytes);
             const DecoderPacket p = g.packet(g.size());
             DecoderOutput out;
             std::memset(&out, kUntouched, sizeof out);
-            const int result = Decoder_Dec(by_output.d, &p, &out);
-            if (by_callback.seen.size() == before) {
+            const int result = Decoder_Dec(byOutput.d, &p, &out);
+            if (byCallback.seen.size() == before) {
                 EXPECT_EQ(result, 0) << "packet at byte " << span.offset;
                 continue;
             }
             EXPECT_EQ(result, g.size());
-            const DecoderPicture as_picture{out.y,      out.u, out.v, out.width, out.height,
-                                            out.stride, 0,     0,     kTag};
-            ASSERT_EQ(by_callback.seen.size(), before + 1);
-            EXPECT_EQ(skarndec_tools::picture_md5(md5, as_picture, nullptr),
-                      by_callback.seen.back().md5);
+            const DecoderPicture asPicture{out.y,      out.u, out.v, out.width, out.height,
+                                           out.stride, 0,     0,     kTag};
+            ASSERT_EQ(byCallback.seen.size(), before + 1);
+            EXPECT_EQ(skarndec_tools::pictureMd5(md5, asPicture, nullptr),
+                      byCallback.seen.back().md5);
         }
-        EXPECT_EQ(by_callback.seen.size(), fx.packets.size());
+        EXPECT_EQ(byCallback.seen.size(), fx.packets.size());
         av_free(md5);
     }
 }
@@ -578,9 +578,9 @@ TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
     const struct {
         const char* name;
         const char* fixture;
-        bool by_nal;
+        bool byNal;
         size_t picture; // the damaged one
-        int slice;      // which of its slices (by_nal), counted from 0
+        int slice;      // which of its slices (byNal), counted from 0
         Damage damage;
     } rows[] = {
         {"access_unit_cut", "h264.h264", false, 2, 0, Damage::cut},
@@ -598,40 +598,40 @@ TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const Fixture fx = load(r.fixture, DECODER_CODEC_H264);
-        const auto ref = reference::decode_file(kFixtures + "/" + r.fixture, DECODER_CODEC_H264);
+        const auto ref = reference::decodeFile(kFixtures + "/" + r.fixture, DECODER_CODEC_H264);
         ASSERT_EQ(ref.size(), fx.packets.size());
-        const Span damaged_unit = fx.packets.at(r.picture);
-        std::vector<Span> packets = r.by_nal ? split_nal_units(fx.bytes) : fx.packets;
+        const Span damagedUnit = fx.packets.at(r.picture);
+        std::vector<Span> packets = r.byNal ? splitNalUnits(fx.bytes) : fx.packets;
 
         // The packet to damage: the access unit, or the slice-th slice within it.
         size_t target = 0;
         int slices = -1;
         for (size_t i = 0; i < packets.size(); ++i) {
             const Span& p = packets[i];
-            if (p.offset < damaged_unit.offset ||
-                p.offset >= damaged_unit.offset + damaged_unit.size) {
+            if (p.offset < damagedUnit.offset ||
+                p.offset >= damagedUnit.offset + damagedUnit.size) {
                 continue;
             }
             const int type = fx.bytes[p.offset + (fx.bytes[p.offset + 2] == 1 ? 3 : 4)] & 0x1f;
-            if (!r.by_nal || ((type == 1 || type == 5) && ++slices == r.slice)) {
+            if (!r.byNal || ((type == 1 || type == 5) && ++slices == r.slice)) {
                 target = i;
                 break;
             }
         }
-        ASSERT_TRUE(!r.by_nal || slices == r.slice) << "no such slice";
+        ASSERT_TRUE(!r.byNal || slices == r.slice) << "no such slice";
 
         Instance in(DECODER_CODEC_H264);
         std::mt19937 rng(5);
-        size_t intact_after = 0; // seen.size() once the pictures before the damage are in
-        const size_t keyframe_end = fx.packets[kKeyframe].offset + fx.packets[kKeyframe].size;
+        size_t intactAfter = 0; // seen.size() once the pictures before the damage are in
+        const size_t keyframeEnd = fx.packets[kKeyframe].offset + fx.packets[kKeyframe].size;
         long lost = -1; // pictures lost to the damage, as counted from the keyframe on
         for (size_t i = 0; i < packets.size(); ++i) {
             std::vector<uint8_t> bytes(fx.bytes.begin() + long(packets[i].offset),
                                        fx.bytes.begin() +
                                            long(packets[i].offset + packets[i].size));
-            const bool before_damage = i < target;
+            const bool beforeDamage = i < target;
             if (i == target) {
-                intact_after = in.seen.size();
+                intactAfter = in.seen.size();
                 switch (r.damage) {
                 case Damage::cut:
                     bytes.resize(bytes.size() / 2);
@@ -646,25 +646,25 @@ TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
                 }
             }
             in.decframe(bytes);
-            const size_t ended = units_ended_by(fx.packets, packets[i].offset + packets[i].size);
-            if (before_damage) {
+            const size_t ended = unitsEndedBy(fx.packets, packets[i].offset + packets[i].size);
+            if (beforeDamage) {
                 ASSERT_EQ(in.seen.size(), ended) << "packet " << i;
             }
-            if (packets[i].offset + packets[i].size >= keyframe_end) {
+            if (packets[i].offset + packets[i].size >= keyframeEnd) {
                 const long now = long(ended) - long(in.seen.size());
                 EXPECT_EQ(lost < 0 ? now : lost, now) << "late or early at packet " << i;
                 lost = now;
             }
         }
-        ASSERT_EQ(intact_after, r.picture);
+        ASSERT_EQ(intactAfter, r.picture);
         ASSERT_GE(in.seen.size(), r.picture + (fx.packets.size() - kKeyframe));
         EXPECT_LE(in.seen.size(), fx.packets.size()) << "a picture came out twice";
         for (size_t i = 0; i < r.picture; ++i) {
-            EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+            EXPECT_EQ(in.seen[i].md5, ref[i].md5Yuv420) << "picture " << i;
         }
         const size_t tail = fx.packets.size() - kKeyframe;
         for (size_t i = 0; i < tail; ++i) {
-            EXPECT_EQ(in.seen[in.seen.size() - tail + i].md5, ref[kKeyframe + i].md5_420)
+            EXPECT_EQ(in.seen[in.seen.size() - tail + i].md5, ref[kKeyframe + i].md5Yuv420)
                 << "picture " << kKeyframe + i;
         }
     }
@@ -676,22 +676,22 @@ TEST(skarndec, DamageRecoversAtTheNextKeyframe) {
 TEST(skarndec, BPicturesComeOutInDisplayOrder) {
     constexpr size_t kReorderDepth = 2;
     const Fixture fx = load("h264-bframes.h264", DECODER_CODEC_H264);
-    const auto ref = reference::decode_file(kFixtures + "/h264-bframes.h264", DECODER_CODEC_H264);
+    const auto ref = reference::decodeFile(kFixtures + "/h264-bframes.h264", DECODER_CODEC_H264);
     ASSERT_EQ(fx.packets.size(), 10u);
     ASSERT_EQ(ref.size(), fx.packets.size());
-    for (const bool by_nal : {false, true}) {
-        SCOPED_TRACE(by_nal ? "one NAL unit per packet" : "one access unit per packet");
-        const std::vector<Span> packets = by_nal ? split_nal_units(fx.bytes) : fx.packets;
+    for (const bool byNal : {false, true}) {
+        SCOPED_TRACE(byNal ? "one NAL unit per packet" : "one access unit per packet");
+        const std::vector<Span> packets = byNal ? splitNalUnits(fx.bytes) : fx.packets;
         Instance in(DECODER_CODEC_H264);
         for (const Span& s : packets) {
             in.decframe(
                 {fx.bytes.begin() + long(s.offset), fx.bytes.begin() + long(s.offset + s.size)});
-            const size_t ended = units_ended_by(fx.packets, s.offset + s.size);
+            const size_t ended = unitsEndedBy(fx.packets, s.offset + s.size);
             ASSERT_EQ(in.seen.size(), ended > kReorderDepth ? ended - kReorderDepth : 0)
                 << "after the packet at byte " << s.offset;
         }
         for (size_t i = 0; i < in.seen.size(); ++i) {
-            EXPECT_EQ(in.seen[i].md5, ref[i].md5_420) << "picture " << i;
+            EXPECT_EQ(in.seen[i].md5, ref[i].md5Yuv420) << "picture " << i;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include "reference.h"
+#include "tests/skarndec/reference.h"
 
-#include "picture_out.h"
+#include "tools/picture_out.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,20 +26,20 @@ void keep(const AVFrame* f, AVMD5* md5, std::vector<Picture>* out) {
         out->push_back(p);
         return;
     }
-    p.chroma_width = -((-f->width) >> desc->log2_chroma_w);
-    p.chroma_height = -((-f->height) >> desc->log2_chroma_h);
+    p.chromaWidth = -((-f->width) >> desc->log2_chroma_w);
+    p.chromaHeight = -((-f->height) >> desc->log2_chroma_h);
     auto pack = [](const uint8_t* rows, int stride, int w, int h, std::vector<uint8_t>* into) {
         for (int r = 0; r < h; ++r) {
             into->insert(into->end(), rows + r * stride, rows + r * stride + w);
         }
     };
     pack(f->data[0], f->linesize[0], f->width, f->height, &p.y);
-    pack(f->data[1], f->linesize[1], p.chroma_width, p.chroma_height, &p.u);
-    pack(f->data[2], f->linesize[2], p.chroma_width, p.chroma_height, &p.v);
+    pack(f->data[1], f->linesize[1], p.chromaWidth, p.chromaHeight, &p.u);
+    pack(f->data[2], f->linesize[2], p.chromaWidth, p.chromaHeight, &p.v);
     if (desc->log2_chroma_w == 1 && desc->log2_chroma_h == 1) {
-        p.md5_420 =
-            skarndec_tools::planes_md5(md5, f->data[0], f->linesize[0], f->data[1], f->linesize[1],
-                                       f->data[2], f->linesize[2], f->width, f->height, nullptr);
+        p.md5Yuv420 =
+            skarndec_tools::planesMd5(md5, f->data[0], f->linesize[0], f->data[1], f->linesize[1],
+                                      f->data[2], f->linesize[2], f->width, f->height, nullptr);
     }
     out->push_back(std::move(p));
 }
@@ -59,7 +59,7 @@ bool drain(AVCodecContext* c, AVFrame* f, AVMD5* md5, std::vector<Picture>* out)
 
 } // namespace
 
-std::vector<uint8_t> read_file(const std::string& path) {
+std::vector<uint8_t> readFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
@@ -74,14 +74,14 @@ std::vector<uint8_t> read_file(const std::string& path) {
     return bytes;
 }
 
-std::vector<Picture> decode_file(const std::string& path, int codec) {
+std::vector<Picture> decodeFile(const std::string& path, int codec) {
     const AVCodecID ids[] = {AV_CODEC_ID_NONE, AV_CODEC_ID_H264, AV_CODEC_ID_MPEG4,
                              AV_CODEC_ID_MJPEG};
     std::vector<Picture> out;
     if (codec < 1 || codec > 3) {
         return out;
     }
-    std::vector<uint8_t> bytes = read_file(path);
+    std::vector<uint8_t> bytes = readFile(path);
     const size_t size = bytes.size();
     bytes.resize(size + AV_INPUT_BUFFER_PADDING_SIZE, 0);
 
@@ -101,15 +101,15 @@ std::vector<Picture> decode_file(const std::string& path, int codec) {
     size_t remain = size;
     while (ok) {
         uint8_t* data = nullptr;
-        int data_size = 0;
+        int dataSize = 0;
         const int chunk = remain > (1u << 30) ? 1 << 30 : int(remain);
-        const int used = av_parser_parse2(parser, parsing, &data, &data_size, pos, chunk,
+        const int used = av_parser_parse2(parser, parsing, &data, &dataSize, pos, chunk,
                                           AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
         pos += used;
         remain -= size_t(used);
-        if (data_size > 0) {
+        if (dataSize > 0) {
             pkt->data = data;
-            pkt->size = data_size;
+            pkt->size = dataSize;
             if (avcodec_send_packet(c, pkt) >= 0) {
                 ok = drain(c, f, md5, &out);
             }

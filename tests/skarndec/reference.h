@@ -14,17 +14,17 @@ struct Picture {
     int width = 0;
     int height = 0;
     int format = -1;        // AVPixelFormat of the decoded picture
-    std::string md5_420;    // framemd5 hash of its planes, when it is 8-bit 4:2:0
+    std::string md5Yuv420;  // framemd5 hash of its planes, when it is 8-bit 4:2:0
     std::vector<uint8_t> y; // the planes, packed (no stride padding), in the decoded layout
     std::vector<uint8_t> u;
     std::vector<uint8_t> v;
-    int chroma_width = 0;
-    int chroma_height = 0;
+    int chromaWidth = 0;
+    int chromaHeight = 0;
 };
 
 // codec: 1 H.264, 2 MPEG-4 Part 2, 3 Motion JPEG. Empty on any failure.
-std::vector<Picture> decode_file(const std::string& path, int codec);
+std::vector<Picture> decodeFile(const std::string& path, int codec);
 
-std::vector<uint8_t> read_file(const std::string& path);
+std::vector<uint8_t> readFile(const std::string& path);
 
 } // namespace reference

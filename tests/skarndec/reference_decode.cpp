@@ -1,7 +1,7 @@
 // reference_decode FILE CODEC: prints libavcodec's own decode of a whole 4:2:0 stream in the
 // framemd5 form of `skarndecode --framemd5`, from this build (so 32-bit on linux-i686).
-#include "picture_out.h"
-#include "reference.h"
+#include "tests/skarndec/reference.h"
+#include "tools/picture_out.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,22 +19,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: reference_decode FILE CODEC(1-3)\n");
         return 2;
     }
-    const auto pictures = reference::decode_file(argv[1], std::atoi(argv[2]));
+    const auto pictures = reference::decodeFile(argv[1], std::atoi(argv[2]));
     if (pictures.empty()) {
         std::fprintf(stderr, "reference_decode: no picture from %s\n", argv[1]);
         return 1;
     }
     const int w = pictures.front().width;
     const int h = pictures.front().height;
-    std::fputs(skarndec_tools::framemd5_header(w, h).c_str(), stdout);
+    std::fputs(skarndec_tools::framemd5Header(w, h).c_str(), stdout);
     int index = 0;
     for (const auto& p : pictures) {
-        if (p.md5_420.empty()) {
+        if (p.md5Yuv420.empty()) {
             std::fprintf(stderr, "reference_decode: picture %d is not 8-bit 4:2:0\n", index);
             return 1;
         }
         const int bytes = p.width * p.height + 2 * ((p.width + 1) / 2) * ((p.height + 1) / 2);
-        std::fputs(skarndec_tools::framemd5_line(index++, bytes, p.md5_420).c_str(), stdout);
+        std::fputs(skarndec_tools::framemd5Line(index++, bytes, p.md5Yuv420).c_str(), stdout);
     }
     return 0;
 }
