@@ -21,14 +21,14 @@ int CSkarnSdk::Quorvin_KvrNetGetMonthRecord(QUORVIN_DEVICEINFO* device,
     if (!fitsDeviceKey(device) || record == nullptr) {
         return 0;
     }
-    SkarnRequest request(*this, kSkarnMonthReply);
+    SkarnRequest request(*this, kSkarnMonthReply, SkarnOpening::ForCameraCommand);
     const long pipe = AcquireCommandPipe(*device);
     if (pipe == -1) {
         return 0;
     }
     uint8_t message[kPipeMonthMessageSize];
     buildMonthQuery(device->szDevKey, *record, message);
-    request.restartFor(device->szDevKey, record->dwYear, record->dwMonth);
+    request.openFor(device->szDevKey, record->dwYear, record->dwMonth);
     DataPipeSend(pipe, reinterpret_cast<const char*>(message), int(sizeof(message)));
     std::memset(record, 0, sizeof(*record));
     if (!request.waitForAnswer(kReplyWaitMs)) {
@@ -44,14 +44,14 @@ int CSkarnSdk::Quorvin_KvrNetCheckUserAcount(QUORVIN_DEVICEINFO* device, char* u
         !fitsText(password, kLongestPassword)) {
         return 0;
     }
-    SkarnRequest request(*this, kSkarnAccountReply);
+    SkarnRequest request(*this, kSkarnAccountReply, SkarnOpening::ForCameraCommand);
     const long pipe = AcquireCommandPipe(*device);
     if (pipe == -1) {
         return 0;
     }
     uint8_t message[kPipeAccountMessageSize];
     buildAccountCheck(device->szDevKey, user, password, message);
-    request.restartFor(device->szDevKey);
+    request.openFor(device->szDevKey);
     DataPipeSend(pipe, reinterpret_cast<const char*>(message), int(sizeof(message)));
     if (!request.waitForAnswer(kReplyWaitMs)) {
         return 0;

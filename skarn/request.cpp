@@ -14,9 +14,12 @@ bool answersEveryRequest(SkarnAnswer kind) {
 
 } // namespace
 
-SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind) : sdk_(sdk), kind_(kind) {
+SkarnRequest::SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind, SkarnOpening opening)
+    : sdk_(sdk), kind_(kind) {
     EnterCriticalSection(&sdk_.requestLock);
-    open();
+    if (opening == SkarnOpening::Now) {
+        open();
+    }
 }
 
 SkarnRequest::~SkarnRequest() {
@@ -33,7 +36,7 @@ void SkarnRequest::open() {
     sdk_.answerWindow[kind_] = kSkarnWindowOpen;
 }
 
-void SkarnRequest::restartFor(const char* deviceKey, uint32_t year, uint32_t month) {
+void SkarnRequest::openFor(const char* deviceKey, uint32_t year, uint32_t month) {
     {
         SectionLock locked(sdk_.replyLock);
         copyBoundedText(sdk_.askedKey, deviceKey, sizeof(sdk_.askedKey) - 1);

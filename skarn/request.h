@@ -24,20 +24,24 @@ enum SkarnWindow : uint32_t {
     kSkarnWindowAnswered
 };
 
+// When a request resets the event and opens its window: at once, or, for a camera command
+// whose message goes out after other work (opening the pipe it goes over), by openFor() once the
+// message is about to go. Each reset is a kernel call: a request makes one.
+enum class SkarnOpening { Now, ForCameraCommand };
+
 class SkarnRequest {
 public:
     // Takes the object's request lock (recursive: a command may open a pipe inside its own
-    // request), resets the event and opens the window of `kind`.
-    SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind);
+    // request), then opens as `opening` says.
+    SkarnRequest(CSkarnSdk& sdk, SkarnAnswer kind, SkarnOpening opening = SkarnOpening::Now);
     // Closes the window: a late answer finds no request.
     ~SkarnRequest();
     SkarnRequest(const SkarnRequest&) = delete;
     SkarnRequest& operator=(const SkarnRequest&) = delete;
 
-    // For a camera command whose message goes out after other work (opening the pipe it goes
-    // over): resets the event and opens the window again, for a reply that names this device
-    // key and, for a month query, this year and month. What came before is dropped.
-    void restartFor(const char* deviceKey, uint32_t year = 0, uint32_t month = 0);
+    // For a camera command: resets the event and opens the window, for a reply that names this
+    // device key and, for a month query, this year and month. What came before is dropped.
+    void openFor(const char* deviceKey, uint32_t year = 0, uint32_t month = 0);
 
     // Waits at most `timeoutMs` in all; true when the window took an answer.
     bool waitForAnswer(uint32_t timeoutMs);

@@ -37,7 +37,7 @@ void Notifier::raiseLater(Notification notification, std::chrono::milliseconds d
         }
     }
     // Without the lock, so the worker that wakes does not wait for it again.
-    changed_.notify_all();
+    wake_.signal();
 }
 
 bool Notifier::waitDelivered(std::chrono::milliseconds timeout) {
@@ -48,7 +48,7 @@ bool Notifier::waitDelivered(std::chrono::milliseconds timeout) {
 void Notifier::cancel() {
     std::unique_lock<std::mutex> lock(mutex_);
     queued_.clear();
-    changed_.notify_all();
+    droppedLocked();
     changed_.wait(lock, [this] { return quietLocked(); });
 }
 
@@ -57,14 +57,14 @@ void Notifier::cancel(long handle) {
     for (auto entry = queued_.begin(); entry != queued_.end();) {
         entry = entry->second.handle == handle ? queued_.erase(entry) : std::next(entry);
     }
-    changed_.notify_all();
+    droppedLocked();
     changed_.wait(lock, [&] { return handleQuietLocked(handle); });
 }
 
 void Notifier::cancelAndEndThread() {
     std::unique_lock<std::mutex> lock(mutex_);
     queued_.clear();
-    changed_.notify_all();
+    droppedLocked();
     changed_.wait(lock, [this] { return quietLocked(); });
     endWorker(lock);
 }
@@ -74,7 +74,7 @@ void Notifier::stop() {
     function_ = nullptr;
     stopped_ = true;
     queued_.clear();
-    changed_.notify_all();
+    droppedLocked();
     changed_.wait(lock, [this] { return quietLocked(); });
     endWorker(lock);
 }
@@ -85,7 +85,12 @@ void Notifier::holdClock(bool hold) {
         heldAt_ = Clock::now();
     }
     clockHeld_ = hold;
+    wake_.signal();
+}
+
+void Notifier::droppedLocked() {
     changed_.notify_all();
+    wake_.signal();
 }
 
 Notifier::Clock::time_point Notifier::nowLocked() const {
@@ -110,7 +115,7 @@ bool Notifier::isWorkerThreadLocked() const {
 
 void Notifier::endWorker(std::unique_lock<std::mutex>& lock) {
     workerToEnd_ = true;
-    changed_.notify_all();
+    wake_.signal();
     if (isWorkerThreadLocked()) {
         return; // it ends once this delivery returns, and is joined later
     }
@@ -127,7 +132,10 @@ void Notifier::endWorker(std::unique_lock<std::mutex>& lock) {
 constexpr std::chrono::milliseconds kIdleLinger(50);
 
 bool Notifier::waitForWorkLocked(std::unique_lock<std::mutex>& lock) {
-    changed_.wait_for(lock, kIdleLinger, [this] { return !queued_.empty() || workerToEnd_; });
+    const Clock::time_point lingerEnd = Clock::now() + kIdleLinger;
+    while (queued_.empty() && !workerToEnd_ && Clock::now() < lingerEnd) {
+        wake_.waitUntil(lock, lingerEnd);
+    }
     return !queued_.empty();
 }
 
@@ -139,9 +147,9 @@ void Notifier::work() {
         Clock::time_point due = first->first;
         if (nowLocked() < due) {
             if (clockHeld_) {
-                changed_.wait(lock);
+                wake_.wait(lock);
             } else {
-                changed_.wait_until(lock, due);
+                wake_.waitUntil(lock, due);
             }
             continue;
         }
@@ -158,6 +166,7 @@ void Notifier::work() {
 void Notifier::deliver(std::unique_lock<std::mutex>& lock, Notification& notification) {
     NotifyFunction function = function_;
     if (function == nullptr) {
+        changed_.notify_all(); // dropped, and the queue may be quiet now
         return;
     }
     const std::thread::id thread = std::this_thread::get_id();

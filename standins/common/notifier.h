@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "standins/common/worker_wake.h"
+
 // The shape of both network libraries' notification functions.
 typedef void (*NotifyFunction)(long handle, long number, char* payload, unsigned long length);
 
@@ -62,6 +64,9 @@ private:
     void startWorkerLocked();
     // True once something is queued; false when the worker is to end, or has waited in vain.
     bool waitForWorkLocked(std::unique_lock<std::mutex>& lock);
+    // Queued notifications were dropped: the worker looks at the queue again, and a caller
+    // waiting for quiet may have it.
+    void droppedLocked();
     void work();
     void deliver(std::unique_lock<std::mutex>& lock, Notification& notification);
     bool quietLocked() const;
@@ -77,7 +82,10 @@ private:
     };
 
     std::mutex mutex_;
+    // What the callers wait for: deliveries ended, the worker gone.
     std::condition_variable changed_;
+    // What the worker waits for: something queued, the clock, the end.
+    WorkerWake wake_;
     NotifyFunction function_ = nullptr;
     bool stopped_ = false;
     bool clockHeld_ = false;

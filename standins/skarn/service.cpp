@@ -84,7 +84,9 @@ bool SkarnService::release(int core) {
     }
     // Without the lock: a running delivery takes it before it can end. Anything raised for the
     // instance from now on finds it gone and is dropped. With no instance left, nothing queued
-    // has anyone to reach, and a library about to be unloaded keeps no thread running.
+    // has anyone to reach, and a library about to be unloaded keeps no thread running. (A call
+    // on the released instance that was still running may yet raise, as events are raised after
+    // the lock: its event finds no one, and the thread it starts ends after its linger.)
     if (last) {
         library_.notifier.cancelAndEndThread();
     } else {
@@ -104,14 +106,14 @@ int SkarnService::login(int core, const char* server, int port, const char* user
     const bool accepted = sameText(cloud.server, server) && port >= 0 &&
                           uint32_t(port) == cloud.port &&
                           accountMatches(cloud.accounts, user, password);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     Instance* instance = instanceLocked(core);
     if (instance == nullptr) {
         return kFailed;
     }
     Outcome outcome = answerLocked("SKC_Login", accepted ? kLoginAccepted : kLoginRefused);
     instance->loggedIn = outcome.code == kLoginAccepted;
-    raise(core, outcome, {}, false, 0);
+    raise(lock, core, outcome, {}, false, 0);
     return int(library_.device.nextHandle());
 }
 
@@ -127,12 +129,13 @@ int SkarnService::logout(int core) {
 
 int SkarnService::requestCameraList(int core) {
     std::vector<char> text = cameraListText(library_.device.cloud());
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (instanceLocked(core) == nullptr) {
         return kFailed;
     }
     const int length = int(text.size());
-    raise(core, answerLocked("SKC_GetCamList", kCameraListEvent), std::move(text), true, length);
+    raise(lock, core, answerLocked("SKC_GetCamList", kCameraListEvent), std::move(text), true,
+          length);
     return 0;
 }
 
@@ -184,7 +187,7 @@ int SkarnService::createPipe(int core, const char* peer, const char* service) {
     const CloudService cloud = library_.device.cloud();
     const bool accepted =
         cameraWithPeer(cloud, peer) != nullptr && sameText(kCommandService, service);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     Instance* instance = instanceLocked(core);
     if (instance == nullptr) {
         return kFailed;
@@ -195,7 +198,7 @@ int SkarnService::createPipe(int core, const char* peer, const char* service) {
     const CloudCamera* camera = cameraWithPeer(cloud, peer);
     instance->pipes[pipe] =
         Pipe{camera != nullptr ? camera->peer : "", outcome.code == kPipeOpened};
-    raise(core, outcome, {}, false, 0);
+    raise(lock, core, outcome, {}, false, 0);
     return pipe;
 }
 
@@ -207,7 +210,7 @@ int SkarnService::releasePipe(int core, int pipe) {
 
 int SkarnService::send(int core, int pipe, const uint8_t* message, size_t length) {
     const CloudService cloud = library_.device.cloud();
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     Instance* instance = instanceLocked(core);
     if (instance == nullptr) {
         return kFailed;
@@ -220,7 +223,7 @@ int SkarnService::send(int core, int pipe, const uint8_t* message, size_t length
     std::vector<char> reply;
     const bool answered = camera != nullptr && cameraReply(*camera, message, length, reply);
     const int replyLength = int(reply.size());
-    raise(core, answerLocked("SKC_DataPipeSend", answered ? kPipeData : 0), std::move(reply),
+    raise(lock, core, answerLocked("SKC_DataPipeSend", answered ? kPipeData : 0), std::move(reply),
           answered, replyLength);
     return 0;
 }
@@ -268,17 +271,17 @@ bool SkarnService::raiseEvent(int core, int code, const void* data, int length,
         const char* begin = static_cast<const char*>(data);
         copy.assign(begin, begin + length);
     }
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (instanceLocked(core) == nullptr) {
         return false;
     }
-    raise(core, Outcome{code, millis(delayMs)}, std::move(copy), data != nullptr, length);
+    raise(lock, core, Outcome{code, millis(delayMs)}, std::move(copy), data != nullptr, length);
     return true;
 }
 
 bool SkarnService::pushAlarm(int core, const char* key, const void* body, unsigned int delayMs) {
     const CloudService cloud = library_.device.cloud();
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     Instance* instance = instanceLocked(core);
     if (instance == nullptr) {
         return false;
@@ -290,7 +293,8 @@ bool SkarnService::pushAlarm(int core, const char* key, const void* body, unsign
             std::vector<char> message =
                 alarmMessage(camera->key, static_cast<const uint8_t*>(body));
             const int length = int(message.size());
-            raise(core, Outcome{kPipeData, millis(delayMs)}, std::move(message), true, length);
+            raise(lock, core, Outcome{kPipeData, millis(delayMs)}, std::move(message), true,
+                  length);
             return true;
         }
     }
@@ -364,9 +368,10 @@ SkarnService::Outcome SkarnService::answerLocked(const std::string& function, in
     return outcome;
 }
 
-void SkarnService::raise(int core, Outcome outcome, std::vector<char> data, bool hasData,
-                         int length) {
+void SkarnService::raise(std::unique_lock<std::mutex>& lock, int core, Outcome outcome,
+                         std::vector<char> data, bool hasData, int length) {
     if (outcome.code == 0) {
+        lock.unlock();
         return;
     }
     Notification event;
@@ -379,5 +384,6 @@ void SkarnService::raise(int core, Outcome outcome, std::vector<char> data, bool
         event.payload.push_back(0);
     }
     event.length = (unsigned long)length;
+    lock.unlock();
     library_.notifier.raiseLater(std::move(event), outcome.delay);
 }

@@ -106,8 +106,10 @@ private:
     LiveView* liveLocked(int core, int live);
     // The queued answer of `function`, else the world's code after the answer delay.
     Outcome answerLocked(const std::string& function, int worldCode);
-    // Code 0 raises nothing.
-    void raise(int core, Outcome outcome, std::vector<char> data, bool hasData, int length);
+    // Code 0 raises nothing. Unlocks first: the notifier's thread, woken at once, takes the
+    // lock to deliver, and finding it held costs a hand-over through the kernel.
+    void raise(std::unique_lock<std::mutex>& lock, int core, Outcome outcome,
+               std::vector<char> data, bool hasData, int length);
 
     Library& library_;
     mutable std::mutex mutex_;

@@ -96,6 +96,16 @@ TEST_F(NotificationTest, RaiseLaterDeliversFromTheLibrarysThreadInDueOrder) {
     }
 }
 
+// The library's thread sleeps until its next notification is due: one raised meanwhile that is
+// due sooner must wake it.
+TEST_F(NotificationTest, ANotificationDueSoonerIsNotKeptWaitingByALaterOne) {
+    TavNetSdkCtl_RaiseLater(1, 4101, nullptr, 0, 0, 600000);
+    std::this_thread::sleep_for(kTimeForAFaultToShow); // the thread is asleep until that one
+    TavNetSdkCtl_RaiseLater(2, 4101, nullptr, 0, 0, 0);
+    ASSERT_TRUE(Inbox::waitFor(1));
+    EXPECT_EQ(Inbox::all()[0].handle, 2);
+}
+
 TEST_F(NotificationTest, AHeldClockDeliversNothingWithADelayUntilItRunsAgain) {
     TavNetSdkCtl_HoldClock(1);
     TavNetSdkCtl_RaiseLater(1, 4101, nullptr, 0, 0, 1);
