@@ -1,14 +1,15 @@
-// bench_config_scaling [--seconds=S] [--threads=N] [--case=PART]: configuration on many handles
-// from as many threads, against one handle from one thread, through each recorder plug-in and
-// through its network stand-in called directly, so the page shows what the plug-in costs apart
-// from the library under it. --case runs only the cases whose name holds PART.
+// bench_config_scaling [--seconds=S] [--threads=N] [--case=PART] [--keep-log=1]: configuration on
+// many handles from as many threads, against one handle from one thread, through each recorder
+// plug-in and through its network stand-in called directly, so the page shows what the plug-in
+// costs apart from the library under it. --case runs only the cases whose name holds PART.
 //
 // Each handle is a login to a recorder of its own (a world of 16 recorders per generation), so
 // no two threads share a configuration store. The threads are min(16, the logical processors).
 // Each case is counted over S seconds (default 1) once every thread has made its first calls;
 // the baseline is one thread on one handle, measured just before and just after, their mean.
-// The stand-ins' call logs are off, as a long run needs. Prints the figures with the machine's
-// load, then two "ratio NAME VALUE BASELINE" lines per case:
+// The stand-ins' call logs are off, as a long run needs (--keep-log=1 keeps them: a kept log
+// numbers every call under its lock, so it shows the log's own ceiling). Prints the figures with
+// the machine's load, then two "ratio NAME VALUE BASELINE" lines per case:
 //   threads: calls per second of N threads on N handles / (N x the calls per second of one)
 //   cpu:     calls per CPU-second of the N threads / of the one; apart from the machine's other
 //            load, so it shows whether the threads slow each other down.
@@ -341,8 +342,9 @@ int main(int argc, char** argv) {
         KvrNetSdkCtl_LoadWorldText(world.c_str()) != 1) {
         return 1;
     }
-    TavNetSdkCtl_KeepCallLog(0);
-    KvrNetSdkCtl_KeepCallLog(0);
+    const int keepLog = std::atoi(option(argc, argv, "keep-log", "0").c_str());
+    TavNetSdkCtl_KeepCallLog(keepLog);
+    KvrNetSdkCtl_KeepCallLog(keepLog);
 
     std::vector<Case> cases;
     addPluginCases(cases, "freshdev", freshdev, threads);
