@@ -1,12 +1,28 @@
 #include "contract/config_caches.h"
 
-struct ConfigCaches::Slot {
-    uint32_t libraryCode;
-    bool kept;
-    std::vector<uint8_t> bytes;
+#include <cstring>
+
+namespace {
+
+// Bytes kept in whole cache lines of their own.
+struct alignas(64) CacheLine {
+    uint8_t bytes[64];
 };
 
-struct ConfigCaches::Login {
+} // namespace
+
+// A login's copies live on cache lines no other login's touch: threads configuring different
+// logins write here on every call, and sharing a line would make them wait for each other.
+struct alignas(64) ConfigCaches::Slot {
+    uint32_t libraryCode;
+    size_t size;
+    bool kept;
+    std::vector<CacheLine> lines;
+
+    uint8_t* bytes() { return lines.front().bytes; }
+};
+
+struct alignas(64) ConfigCaches::Login {
     std::mutex lock;
     std::vector<Slot> slots; // in the order of ConfigCaches::records_
 };
@@ -15,8 +31,8 @@ ConfigCaches::ConfigCaches(const Record* records, size_t count)
     : records_(records, records + count) {}
 
 ConfigCaches::Lease::Lease(ConfigCaches& caches, long login, uint32_t libraryCode)
-    : slot_(nullptr), login_(caches.loginOf(login)),
-      lock_(login_ ? login_->lock : caches.unlisted_) {
+    : slot_(nullptr), login_(caches.logins_.find(login)),
+      lock_(login_ ? login_->lock : caches.unlistedLock(login)) {
     if (!login_) {
         return;
     }
@@ -28,12 +44,12 @@ ConfigCaches::Lease::Lease(ConfigCaches& caches, long login, uint32_t libraryCod
 }
 
 const uint8_t* ConfigCaches::Lease::copy() const {
-    return slot_ != nullptr && slot_->kept ? slot_->bytes.data() : nullptr;
+    return slot_ != nullptr && slot_->kept ? slot_->bytes() : nullptr;
 }
 
 void ConfigCaches::Lease::keep(const uint8_t* record) {
     if (slot_ != nullptr) {
-        slot_->bytes.assign(record, record + slot_->bytes.size());
+        std::memcpy(slot_->bytes(), record, slot_->size);
         slot_->kept = true;
     }
 }
@@ -41,29 +57,25 @@ void ConfigCaches::Lease::keep(const uint8_t* record) {
 void ConfigCaches::openLogin(long login) {
     auto fresh = std::make_shared<Login>();
     for (const Record& record : records_) {
-        fresh->slots.push_back(Slot{record.libraryCode, false, std::vector<uint8_t>(record.size)});
+        const size_t lines = record.size / sizeof(CacheLine) + 1;
+        fresh->slots.push_back(
+            Slot{record.libraryCode, record.size, false, std::vector<CacheLine>(lines)});
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    logins_[login] = std::move(fresh);
+    logins_.put(login, std::move(fresh));
 }
 
 void ConfigCaches::dropLogin(long login) {
-    std::lock_guard<std::mutex> lock(mutex_);
     logins_.erase(login);
 }
 
 void ConfigCaches::dropAll() {
-    std::lock_guard<std::mutex> lock(mutex_);
     logins_.clear();
 }
 
 size_t ConfigCaches::liveLogins() {
-    std::lock_guard<std::mutex> lock(mutex_);
     return logins_.size();
 }
 
-std::shared_ptr<ConfigCaches::Login> ConfigCaches::loginOf(long login) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = logins_.find(login);
-    return found == logins_.end() ? nullptr : found->second;
+std::mutex& ConfigCaches::unlistedLock(long login) {
+    return unlisted_[static_cast<unsigned long>(login) % kUnlistedLocks].mutex;
 }

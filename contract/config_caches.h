@@ -6,18 +6,21 @@
 // memory grows with live logins and never with the handles a host makes up. A copy exists only
 // once its record was read or written on that login; without one a write starts from the device.
 //
-// Every call that uses a record holds its login's lock (one shared lock for handles without
-// copies) from taking the copy to keeping the record, library calls included, so two threads
-// writing partner commands never send a record torn between them. No notification path takes
-// these locks.
+// Every call that uses a record holds its login's lock from taking the copy to keeping the
+// record, library calls included, so two threads writing partner commands never send a record
+// torn between them. A handle without copies takes one of a fixed set of locks, chosen by the
+// handle, for the same reason; a made-up handle costs no memory. Calls on different logins never
+// wait for each other. No notification path takes these locks.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "contract/handle_table.h"
 
 class ConfigCaches {
     struct Slot;
@@ -58,10 +61,14 @@ public:
     size_t liveLogins();
 
 private:
-    std::shared_ptr<Login> loginOf(long login);
+    // As many as a host's threads, so handles without copies seldom share one.
+    static constexpr size_t kUnlistedLocks = 64;
+    struct alignas(64) UnlistedLock {
+        std::mutex mutex;
+    };
+    std::mutex& unlistedLock(long login);
 
     std::vector<Record> records_;
-    std::mutex mutex_; // guards logins_ only
-    std::map<long, std::shared_ptr<Login>> logins_;
-    std::mutex unlisted_; // serialises the calls on handles that keep no copies
+    HandleTable<Login> logins_;
+    std::array<UnlistedLock, kUnlistedLocks> unlisted_;
 };

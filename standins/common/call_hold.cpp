@@ -6,9 +6,13 @@ void CallHold::arm(const std::string& function, std::chrono::milliseconds limit)
     limit_ = limit;
     armed_ = true;
     held_ = false;
+    updateWatchingLocked();
 }
 
 void CallHold::pass(const char* function) {
+    if (!watching_) {
+        return;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     if (holding_) {
         ++arrivals_;
@@ -26,6 +30,7 @@ void CallHold::pass(const char* function) {
     const uint64_t releases = releases_;
     changed_.wait_for(lock, limit_, [&] { return arrivals_ != arrivals || releases_ != releases; });
     holding_ = false;
+    updateWatchingLocked();
 }
 
 bool CallHold::waitHeld(std::chrono::milliseconds limit) {
@@ -38,5 +43,10 @@ void CallHold::release() {
     armed_ = false;
     held_ = false;
     ++releases_;
+    updateWatchingLocked();
     changed_.notify_all();
+}
+
+void CallHold::updateWatchingLocked() {
+    watching_ = armed_ || holding_;
 }

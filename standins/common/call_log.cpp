@@ -125,10 +125,10 @@ std::string describeCall(const CallRecord& call) {
 }
 
 size_t CallLog::append(CallRecord call) {
-    std::lock_guard<std::mutex> lock(mutex_);
     if (!kept_) {
         return kNotLogged;
     }
+    std::lock_guard<std::mutex> lock(mutex_);
     call.sequence = KvrCallSequence_Next();
     calls_.push_back(std::move(call));
     return calls_.size() - 1;
@@ -147,7 +147,6 @@ void CallLog::clear() {
 }
 
 void CallLog::keep(bool keep) {
-    std::lock_guard<std::mutex> lock(mutex_);
     kept_ = keep;
 }
 

@@ -2,6 +2,7 @@
 // the records it was given.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -51,7 +52,8 @@ LoggedRecord bytesRecord(const char* label, const void* bytes, size_t size);
 // One readable line: the name, the arguments, then the records.
 std::string describeCall(const CallRecord& call);
 
-// Safe to append from any thread while a test reads.
+// Safe to append from any thread while a test reads. A kept log numbers each call under its lock,
+// so the order of the log is the order of the numbers; a log not kept costs a call nothing.
 class CallLog {
 public:
     // Returns the call's index.
@@ -72,5 +74,5 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<CallRecord> calls_;
-    bool kept_ = true;
+    std::atomic<bool> kept_{true};
 };

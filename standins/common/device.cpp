@@ -25,129 +25,143 @@ bool accountMatches(const Recorder& recorder, const char* user, const char* pass
 } // namespace
 
 Device::Device(Generation generation, World startupWorld)
-    : generation_(generation), startupWorld_(std::move(startupWorld)), world_(startupWorld_) {}
+    : generation_(generation), startupWorld_(std::move(startupWorld)), world_(startupWorld_) {
+    std::lock_guard<std::mutex> lock(worldMutex_);
+    startWorldLocked();
+}
 
 void Device::useWorld(World world) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(worldMutex_);
     world_ = std::move(world);
-    sessions_.clear();
-    searches_.clear();
+    startWorldLocked();
 }
 
 void Device::restart() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(worldMutex_);
     world_ = startupWorld_;
-    sessions_.clear();
-    searches_.clear();
+    startWorldLocked();
     nextHandle_ = 1;
     lastError_ = KVR_STANDIN_ERROR_NONE;
     alarmsRaised_ = 0;
 }
 
 long Device::nextHandle() {
-    std::lock_guard<std::mutex> lock(mutex_);
     return nextHandle_++;
 }
 
 CloudService Device::cloud() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(worldMutex_);
     return world_.cloud;
 }
 
 uint32_t Device::lastError() const {
-    std::lock_guard<std::mutex> lock(mutex_);
     return lastError_;
 }
 
 long Device::refuseHandle(uint32_t error) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    refuseLocked(error);
+    refuse(error);
     return KVR_STANDIN_FAILED_HANDLE;
 }
 
 long Device::login(const char* address, unsigned int port, const char* user, const char* password,
                    void* record) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (Recorder& recorder : recordersLocked()) {
+    std::lock_guard<std::mutex> lock(worldMutex_);
+    for (const std::shared_ptr<Station>& station : stations_) {
+        const Recorder& recorder = station->recorder; // its address and accounts never change
         if (!same(recorder.address, address) || recorder.port != port) {
             continue;
         }
         if (!accountMatches(recorder, user, password)) {
-            refuseLocked(KVR_STANDIN_ERROR_BAD_ACCOUNT);
+            refuse(KVR_STANDIN_ERROR_BAD_ACCOUNT);
             return KVR_STANDIN_FAILED_HANDLE;
         }
         long handle = nextHandle_++;
-        sessions_[handle] = &recorder;
+        sessions_.put(handle, station);
         if (record != nullptr) {
             std::memcpy(record, recorder.description.data(), recorder.description.size());
         }
-        lastError_ = KVR_STANDIN_ERROR_NONE;
+        setLastError(KVR_STANDIN_ERROR_NONE);
         return handle;
     }
-    refuseLocked(KVR_STANDIN_ERROR_NO_DEVICE);
+    refuse(KVR_STANDIN_ERROR_NO_DEVICE);
     return KVR_STANDIN_FAILED_HANDLE;
 }
 
 bool Device::setConfig(long login, unsigned long command, long channel, const void* record,
                        unsigned long size) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Recorder* recorder = sessionLocked(login);
-    if (recorder == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    std::shared_ptr<Station> found = sessions_.find(login);
+    if (found == nullptr) {
+        return refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
     if (record == nullptr && size > 0) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_ARGUMENT);
+        return refuse(KVR_STANDIN_ERROR_BAD_ARGUMENT);
     }
     const uint8_t* bytes = static_cast<const uint8_t*>(record);
-    recorder->configs[ConfigKey(command, channel)].assign(bytes, bytes + size);
-    lastError_ = KVR_STANDIN_ERROR_NONE;
+    {
+        std::lock_guard<std::mutex> lock(found->mutex);
+        found->recorder.configs[ConfigKey(command, channel)].assign(bytes, bytes + size);
+    }
+    setLastError(KVR_STANDIN_ERROR_NONE);
     return true;
 }
 
 bool Device::getConfig(long login, unsigned long command, long channel, void* record,
                        unsigned long size, unsigned long* returned) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const Recorder* recorder = sessionLocked(login);
-    if (recorder == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    std::shared_ptr<Station> found = sessions_.find(login);
+    if (found == nullptr) {
+        return refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
     if (record == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_ARGUMENT);
+        return refuse(KVR_STANDIN_ERROR_BAD_ARGUMENT);
     }
-    const std::vector<uint8_t>* stored = nullptr;
-    auto found = recorder->configs.find(ConfigKey(command, channel));
-    if (found != recorder->configs.end()) {
-        stored = &found->second;
-    } else if (generation_ == Generation::New && command == kDescriptionCommand) {
-        stored = &recorder->description;
+    {
+        std::lock_guard<std::mutex> lock(found->mutex);
+        const Recorder& recorder = found->recorder;
+        const std::vector<uint8_t>* stored = nullptr;
+        auto config = recorder.configs.find(ConfigKey(command, channel));
+        if (config != recorder.configs.end()) {
+            stored = &config->second;
+        } else if (generation_ == Generation::New && command == kDescriptionCommand) {
+            stored = &recorder.description;
+        }
+        size_t copied = stored == nullptr ? 0 : (stored->size() < size ? stored->size() : size);
+        if (copied > 0) {
+            std::memcpy(record, stored->data(), copied);
+        }
+        std::memset(static_cast<uint8_t*>(record) + copied, 0, size - copied);
     }
-    size_t copied = stored == nullptr ? 0 : (stored->size() < size ? stored->size() : size);
-    if (copied > 0) {
-        std::memcpy(record, stored->data(), copied);
-    }
-    std::memset(static_cast<uint8_t*>(record) + copied, 0, size - copied);
     if (returned != nullptr) {
         *returned = size;
     }
-    lastError_ = KVR_STANDIN_ERROR_NONE;
+    setLastError(KVR_STANDIN_ERROR_NONE);
     return true;
 }
 
 void Device::endSession(long login) {
-    std::lock_guard<std::mutex> lock(mutex_);
     sessions_.erase(login);
 }
 
-std::vector<Recorder>& Device::recordersLocked() {
-    return generation_ == Generation::Old ? world_.oldRecorders : world_.newRecorders;
+void Device::startWorldLocked() {
+    std::vector<Recorder>& recorders =
+        generation_ == Generation::Old ? world_.oldRecorders : world_.newRecorders;
+    stations_.clear();
+    for (Recorder& recorder : recorders) {
+        stations_.push_back(std::make_shared<Station>(std::move(recorder)));
+    }
+    recorders.clear();
+    sessions_.clear();
+    searches_.clear();
 }
 
-Recorder* Device::sessionLocked(long login) {
-    auto found = sessions_.find(login);
-    return found == sessions_.end() ? nullptr : found->second;
+// Stored only when it changes: every call that succeeds sets it, and threads writing the same
+// value into one shared word would wait on each other.
+void Device::setLastError(uint32_t error) {
+    if (lastError_.load() != error) {
+        lastError_.store(error);
+    }
 }
 
-bool Device::refuseLocked(uint32_t error) {
-    lastError_ = error;
+bool Device::refuse(uint32_t error) {
+    setLastError(error);
     return false;
 }

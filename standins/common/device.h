@@ -1,14 +1,20 @@
 // The device side of a network stand-in: the simulated world, the sessions logged in to it,
 // the recorders' configuration stores, searches, and the payloads of the events it raises.
+//
+// Calls on different sessions run side by side: a session finds its recorder through a table
+// of handles, each recorder has a lock that its sessions share, and a search has its own. The
+// world lock is taken only to log in and to change or read the world itself.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "contract/handle_table.h"
 #include "standins/world/world.h"
 
 enum class Generation { New, Old, None };
@@ -62,24 +68,35 @@ public:
     bool alarmPayload(long login, int type, int channel, std::vector<char>& payload);
 
 private:
+    // One recorder of the world in use. Its store is all that changes, under the station's
+    // lock. A call that found it keeps it alive, so a new world never pulls it from under the
+    // call.
+    struct alignas(64) Station {
+        explicit Station(Recorder fromWorld) : recorder(std::move(fromWorld)) {}
+        std::mutex mutex; // guards recorder.configs
+        Recorder recorder;
+    };
     struct Search {
+        std::mutex mutex;
         std::vector<std::vector<uint8_t>> results;
         size_t next = 0;
     };
-    std::vector<Recorder>& recordersLocked();
-    Recorder* sessionLocked(long login);
+    // The world's recorders of this generation, as stations; sessions and searches end.
+    void startWorldLocked();
+    void setLastError(uint32_t error);
     // Sets the last error; false, for the refusing call to return.
-    bool refuseLocked(uint32_t error);
-    long startSearchLocked(std::vector<std::vector<uint8_t>> results);
+    bool refuse(uint32_t error);
+    long startSearch(std::vector<std::vector<uint8_t>> results);
 
     const Generation generation_;
     const World startupWorld_;
-    mutable std::mutex mutex_;
-    // The world in use: its recorders' stores change as sessions write to them.
+    mutable std::mutex worldMutex_;
+    // The world in use, its recorders moved into stations_.
     World world_;
-    long nextHandle_ = 1;
-    uint32_t lastError_ = 0;
-    uint32_t alarmsRaised_ = 0;
-    std::map<long, Recorder*> sessions_;
-    std::map<long, Search> searches_;
+    std::vector<std::shared_ptr<Station>> stations_;
+    std::atomic<long> nextHandle_{1};
+    std::atomic<uint32_t> lastError_{0};
+    std::atomic<uint32_t> alarmsRaised_{0};
+    HandleTable<Station> sessions_;
+    HandleTable<Search> searches_;
 };

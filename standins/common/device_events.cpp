@@ -56,12 +56,12 @@ std::vector<char> oldAlarm(long login, int type, int channel, uint32_t sequence)
 } // namespace
 
 bool Device::wifiListPayload(long login, std::vector<char>& payload) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (sessionLocked(login) == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    if (sessions_.find(login) == nullptr) {
+        return refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
-    lastError_ = KVR_STANDIN_ERROR_NONE;
+    setLastError(KVR_STANDIN_ERROR_NONE);
     payload.clear();
+    std::lock_guard<std::mutex> lock(worldMutex_);
     for (const auto& network : world_.wifi) {
         payload.insert(payload.end(), network.begin(), network.end());
     }
@@ -69,23 +69,21 @@ bool Device::wifiListPayload(long login, std::vector<char>& payload) {
 }
 
 bool Device::cellularPayload(long login, std::vector<char>& payload) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (sessionLocked(login) == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    if (sessions_.find(login) == nullptr) {
+        return refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
-    lastError_ = KVR_STANDIN_ERROR_NONE;
+    setLastError(KVR_STANDIN_ERROR_NONE);
+    std::lock_guard<std::mutex> lock(worldMutex_);
     payload.assign(world_.cellular.begin(), world_.cellular.end());
     return true;
 }
 
 bool Device::alarmPayload(long login, int type, int channel, std::vector<char>& payload) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const Recorder* recorder = sessionLocked(login);
-    if (recorder == nullptr) {
+    std::shared_ptr<Station> found = sessions_.find(login);
+    if (found == nullptr) {
         return false;
     }
-    ++alarmsRaised_;
-    payload = generation_ == Generation::Old ? oldAlarm(login, type, channel, alarmsRaised_)
-                                             : newAlarm(*recorder, type, channel);
+    payload = generation_ == Generation::Old ? oldAlarm(login, type, channel, ++alarmsRaised_)
+                                             : newAlarm(found->recorder, type, channel);
     return true;
 }

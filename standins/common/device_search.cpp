@@ -96,71 +96,69 @@ const SearchRecords& searchRecords(Generation generation) {
 } // namespace
 
 long Device::findFiles(long login, long channel, const WorldTime& start, const WorldTime& end) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const Recorder* recorder = sessionLocked(login);
-    if (recorder == nullptr) {
-        refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    std::shared_ptr<Station> found = sessions_.find(login);
+    if (found == nullptr) {
+        refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
         return KVR_STANDIN_FAILED_HANDLE;
     }
     const SearchRecords& records = searchRecords(generation_);
     std::vector<std::vector<uint8_t>> results;
-    for (const Recording& recording : recorder->recordings) {
+    for (const Recording& recording : found->recorder.recordings) {
         bool onChannel = channel == -1 || recording.channel == channel;
         bool overlaps = recording.start.key() <= end.key() && recording.end.key() >= start.key();
         if (onChannel && overlaps) {
             results.push_back(records.file(recording));
         }
     }
-    return startSearchLocked(std::move(results));
+    return startSearch(std::move(results));
 }
 
 long Device::findLogs(long login, unsigned long type, const WorldTime& start,
                       const WorldTime& end) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const Recorder* recorder = sessionLocked(login);
-    if (recorder == nullptr) {
-        refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    std::shared_ptr<Station> found = sessions_.find(login);
+    if (found == nullptr) {
+        refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
         return KVR_STANDIN_FAILED_HANDLE;
     }
     const SearchRecords& records = searchRecords(generation_);
     std::vector<std::vector<uint8_t>> results;
-    for (const LogEntry& entry : recorder->logs) {
+    for (const LogEntry& entry : found->recorder.logs) {
         bool ofType = records.logOfType(entry.major, type);
         bool inRange = entry.time.key() >= start.key() && entry.time.key() <= end.key();
         if (ofType && inRange) {
             results.push_back(records.log(entry));
         }
     }
-    return startSearchLocked(std::move(results));
+    return startSearch(std::move(results));
 }
 
 bool Device::nextResult(long find, void* record, size_t size) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = searches_.find(find);
-    if (found == searches_.end()) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_HANDLE);
+    std::shared_ptr<Search> search = searches_.find(find);
+    if (search == nullptr) {
+        return refuse(KVR_STANDIN_ERROR_BAD_HANDLE);
     }
     if (record == nullptr) {
-        return refuseLocked(KVR_STANDIN_ERROR_BAD_ARGUMENT);
+        return refuse(KVR_STANDIN_ERROR_BAD_ARGUMENT);
     }
-    Search& search = found->second;
-    lastError_ = KVR_STANDIN_ERROR_NONE;
-    if (search.next == search.results.size()) {
+    setLastError(KVR_STANDIN_ERROR_NONE);
+    std::lock_guard<std::mutex> lock(search->mutex);
+    if (search->next == search->results.size()) {
         return false;
     }
-    const std::vector<uint8_t>& result = search.results[search.next++];
+    const std::vector<uint8_t>& result = search->results[search->next++];
     std::memcpy(record, result.data(), result.size() < size ? result.size() : size);
     return true;
 }
 
 void Device::endSearch(long find) {
-    std::lock_guard<std::mutex> lock(mutex_);
     searches_.erase(find);
 }
 
-long Device::startSearchLocked(std::vector<std::vector<uint8_t>> results) {
+long Device::startSearch(std::vector<std::vector<uint8_t>> results) {
+    auto search = std::make_shared<Search>();
+    search->results = std::move(results);
     long handle = nextHandle_++;
-    searches_[handle].results = std::move(results);
-    lastError_ = KVR_STANDIN_ERROR_NONE;
+    searches_.put(handle, std::move(search));
+    setLastError(KVR_STANDIN_ERROR_NONE);
     return handle;
 }

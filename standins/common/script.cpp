@@ -41,6 +41,7 @@ void Answer::writeInto(const std::vector<LoggedArg>& args) const {
 
 void Script::setResult(const std::string& function, int64_t value) {
     std::lock_guard<std::mutex> lock(mutex_);
+    empty_ = false;
     Answer& standing = entries_[function].standing;
     standing.hasResult = true;
     standing.resultIsReal = false;
@@ -49,6 +50,7 @@ void Script::setResult(const std::string& function, int64_t value) {
 
 void Script::setRealResult(const std::string& function, double value) {
     std::lock_guard<std::mutex> lock(mutex_);
+    empty_ = false;
     Answer& standing = entries_[function].standing;
     standing.hasResult = true;
     standing.resultIsReal = true;
@@ -57,11 +59,13 @@ void Script::setRealResult(const std::string& function, double value) {
 
 void Script::setOutBytes(const std::string& function, int arg, std::vector<uint8_t> bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
+    empty_ = false;
     replaceWrite(entries_[function].standing.writes, arg, std::move(bytes));
 }
 
 void Script::queueResult(const std::string& function, int64_t value) {
     std::lock_guard<std::mutex> lock(mutex_);
+    empty_ = false;
     Answer answer;
     answer.hasResult = true;
     answer.result = value;
@@ -70,6 +74,7 @@ void Script::queueResult(const std::string& function, int64_t value) {
 
 void Script::queueOutBytes(const std::string& function, int arg, std::vector<uint8_t> bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
+    empty_ = false;
     std::deque<Answer>& queued = entries_[function].queued;
     if (queued.empty()) {
         queued.emplace_back();
@@ -78,6 +83,9 @@ void Script::queueOutBytes(const std::string& function, int arg, std::vector<uin
 }
 
 Answer Script::take(const char* function) {
+    if (empty_) {
+        return Answer();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = entries_.find(function);
     if (found == entries_.end()) {
@@ -95,4 +103,5 @@ Answer Script::take(const char* function) {
 void Script::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.clear();
+    empty_ = true;
 }

@@ -1,8 +1,9 @@
 // The script of one stand-in library: the answers a test sets for its functions. A standing
 // answer holds until reset; queued answers are used up one per call, oldest first, before the
-// standing one is looked at.
+// standing one is looked at. An empty script costs a call no lock.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -55,5 +56,6 @@ private:
         std::deque<Answer> queued;
     };
     std::mutex mutex_;
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::atomic<bool> empty_{true}; // no entry: take() need not look
 };

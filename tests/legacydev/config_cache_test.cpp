@@ -417,3 +417,46 @@ TEST_F(LegacydevConfigCache, AWriterOfThePartnerWaitsForTheWriteInsideTheLibrary
     ASSERT_EQ(KvrNetSdkCtl_CallRecord(firstCall + 1, "record", sent.data(), sent.size()), 8);
     EXPECT_EQ(sent, Bytes({2, 0x77, 0x88, 9, 0x11, 0x22, 6, 7})) << "both writers' values";
 }
+
+// Writers on two handles, the first held inside its device read while the second comes: each
+// handle has a lock of its own, so the second reads the device before the first writes. With
+// one lock for both, the second would wait outside until the first was done.
+TEST_F(LegacydevConfigCache, WritersOnDifferentHandlesDoNotWaitForEachOther) {
+    constexpr unsigned int kHoldMs = 2000; // how long the first call waits for the second
+    constexpr unsigned int kWaitMs = 60000;
+    const struct {
+        const char* name;
+        bool loggedIn;
+        long first;
+        long second;
+    } cases[] = {{"two handles no login returned", false, kMadeUpHandle, kMadeUpHandle + 1},
+                 {"two live logins", true, kLoginA, kLoginB}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartLibrary();
+        CQuorvinOldDev plugin;
+        if (c.loggedIn) {
+            logIn(plugin, c.first);
+            logIn(plugin, c.second);
+        }
+        KvrNetSdkCtl_SetResult("KvrNetGetConfig", 1);
+        KvrNetSdkCtl_SetResult("KvrNetSetConfig", 1);
+        const int firstRead = KvrNetSdkCtl_CallCount();
+        ASSERT_EQ(KvrNetSdkCtl_HoldNextCall("KvrNetGetConfig", kHoldMs), 1);
+
+        auto writer = [&plugin](long handle) {
+            Bytes host = hostRecord(0x1009, size_t(handle));
+            EXPECT_EQ(plugin.Quorvin_KvrNetSetConfig(handle, 0x1009, 1, host.data(), 0), 1);
+        };
+        std::thread first(writer, c.first);
+        EXPECT_EQ(KvrNetSdkCtl_WaitHeld(kWaitMs), 1);
+        std::thread second(writer, c.second);
+        first.join();
+        second.join();
+
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(firstRead, 0), c.first);
+        EXPECT_STREQ(KvrNetSdkCtl_CallName(firstRead + 1), "KvrNetGetConfig");
+        EXPECT_EQ(KvrNetSdkCtl_CallArg(firstRead + 1, 0), c.second)
+            << "the second writer read the device while the first was inside";
+    }
+}
