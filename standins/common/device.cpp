@@ -68,24 +68,26 @@ long Device::refuseHandle(uint32_t error) {
 long Device::login(const char* address, unsigned int port, const char* user, const char* password,
                    void* record) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (Recorder& recorder : recordersLocked()) {
-        if (!same(recorder.address, address) || recorder.port != port) {
-            continue;
-        }
-        if (!accountMatches(recorder, user, password)) {
-            refuseLocked(KVR_STANDIN_ERROR_BAD_ACCOUNT);
-            return KVR_STANDIN_FAILED_HANDLE;
-        }
-        long handle = nextHandle_++;
-        sessions_[handle] = &recorder;
-        if (record != nullptr) {
-            std::memcpy(record, recorder.description.data(), recorder.description.size());
-        }
-        lastError_ = KVR_STANDIN_ERROR_NONE;
-        return handle;
+    // Found by its place: a world of a thousand recorders logs in to each without a scan.
+    const RecorderPlaces& places =
+        generation_ == Generation::Old ? world_.oldPlaces : world_.newPlaces;
+    auto place = address == nullptr ? places.end() : places.find({address, port});
+    if (place == places.end()) {
+        refuseLocked(KVR_STANDIN_ERROR_NO_DEVICE);
+        return KVR_STANDIN_FAILED_HANDLE;
     }
-    refuseLocked(KVR_STANDIN_ERROR_NO_DEVICE);
-    return KVR_STANDIN_FAILED_HANDLE;
+    Recorder& recorder = recordersLocked()[place->second];
+    if (!accountMatches(recorder, user, password)) {
+        refuseLocked(KVR_STANDIN_ERROR_BAD_ACCOUNT);
+        return KVR_STANDIN_FAILED_HANDLE;
+    }
+    long handle = nextHandle_++;
+    sessions_[handle] = &recorder;
+    if (record != nullptr) {
+        std::memcpy(record, recorder.description.data(), recorder.description.size());
+    }
+    lastError_ = KVR_STANDIN_ERROR_NONE;
+    return handle;
 }
 
 bool Device::setConfig(long login, unsigned long command, long channel, const void* record,
