@@ -8,6 +8,7 @@
 #include "contract/host_messages.h"
 #include "standins/kvrnet/control.h"
 #include "standins/tavnet/control.h"
+#include "standins/world/stored_values.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ void fleetCallback(long handle, long number, char* payload, unsigned long length
     }
 }
 
-void storeWord(uint8_t* at, uint32_t value, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i) {
-        at[i] = uint8_t(value >> (8 * i));
-    }
-}
-
-uint32_t loadWord(const uint8_t* at, size_t bytes) {
+uint32_t loadNumber(const uint8_t* at, size_t bytes) {
     uint32_t value = 0;
     for (size_t i = 0; i < bytes; ++i) {
         value |= uint32_t(at[i]) << (8 * i);
@@ -52,8 +47,8 @@ bool isHostEvent(long number, const uint8_t* payload, unsigned long length) {
 std::vector<char> newAlarm(long, uint32_t sequence, uint32_t session, const std::string& address) {
     std::vector<char> alarm(kNewAlarmSize, 0);
     uint8_t* bytes = reinterpret_cast<uint8_t*>(alarm.data());
-    storeWord(bytes, sequence, 2);
-    storeWord(bytes + 2, session, 2);
+    storeNumber(bytes, 2, sequence);
+    storeNumber(bytes + 2, 2, session);
     copyBoundedText(alarm.data() + kNewAddressAt, address.c_str(), kAddressWidth);
     return alarm;
 }
@@ -63,8 +58,8 @@ bool readNewAlarm(long, long number, const uint8_t* payload, unsigned long lengt
     if (!isHostEvent(number, payload, length)) {
         return false;
     }
-    mark->sequence = loadWord(payload, 2);
-    mark->session = loadWord(payload + 2, 2);
+    mark->sequence = loadNumber(payload, 2);
+    mark->session = loadNumber(payload + 2, 2);
     const uint8_t* text = payload + kNewAddressAt;
     return address.size() < kAddressWidth &&
            std::memcmp(text, address.data(), address.size()) == 0 && text[address.size()] == 0;
@@ -74,9 +69,9 @@ bool readNewAlarm(long, long number, const uint8_t* payload, unsigned long lengt
 std::vector<char> oldAlarm(long login, uint32_t sequence, uint32_t session, const std::string&) {
     std::vector<char> alarm(kOldAlarmSize, 0);
     uint8_t* bytes = reinterpret_cast<uint8_t*>(alarm.data());
-    storeWord(bytes, sequence, 4);
-    storeWord(bytes + 4, session, 4);
-    storeWord(bytes + 8, uint32_t(login), 4);
+    storeNumber(bytes, 4, sequence);
+    storeNumber(bytes + 4, 4, session);
+    storeNumber(bytes + 8, 4, uint32_t(login));
     return alarm;
 }
 
@@ -86,9 +81,9 @@ bool readOldAlarm(long handle, long number, const uint8_t* payload, unsigned lon
         return false;
     }
     const uint8_t* alarm = payload + kOldAlarmAt;
-    mark->sequence = loadWord(alarm, 4);
-    mark->session = loadWord(alarm + 4, 4);
-    return loadWord(alarm + 8, 4) == uint32_t(handle);
+    mark->sequence = loadNumber(alarm, 4);
+    mark->session = loadNumber(alarm + 4, 4);
+    return loadNumber(alarm + 8, 4) == uint32_t(handle);
 }
 
 } // namespace
