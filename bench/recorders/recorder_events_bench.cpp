@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kManyRecorders = 1024;
 // Events of one run, whichever the number of sessions; one recorder's sequence stays 16-bit.
 constexpr uint32_t kEventsPerRun = 48 * kManyRecorders;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 struct DeliveryMode {
     AlarmDelivery delivery;
