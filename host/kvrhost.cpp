@@ -114,8 +114,8 @@ int runInfo(const std::string& path) {
 const char kWorldHelp[] =
     "Writes a world file for the stand-ins (docs/world-format.md) with N recorders of each "
     "generation, each at its own address, all taking the demo settings' accounts; the first of "
-    "each generation is the demo's own. Name it in KVR_WORLD to run the tours, the soak or the "
-    "recorder benchmarks against it.";
+    "each generation is the demo's own, the networks and the cloud are the built-in world's. "
+    "Name it in KVR_WORLD to run the demo, the soak or the recorder benchmarks against it.";
 
 // Every argument a command line can give, filled by the parser.
 struct Arguments {

@@ -1,6 +1,9 @@
 #include "standins/world/generated_world.h"
 
 #include <cstdio>
+#include <sstream>
+
+#include "standins/world/default_world.h"
 
 namespace {
 
@@ -53,10 +56,34 @@ std::string newRecorderText(size_t index) {
 std::string oldRecorderText(size_t index) {
     return "[old-recorder]\n" + commonLines(generatedOldRecorder(index)) +
            "values0 = 4 1 2 1 1 1\n" +
-           line("recording = 0 | 2024-03-01 06:00:00 | 2024-03-01 06:59:59 | 1 | "
-                "old%05u_ch00_0600\n",
+           line("recording = 1 | 2024-03-01 06:00:00 | 2024-03-01 06:59:59 | 1 | "
+                "old%05u_ch01_0600\n",
                 index) +
            "log = 2 | 0x2011 | 2024-03-01 06:25:00 | motion on channel 1\n\n";
+}
+
+bool isRecorderSection(const std::string& header) {
+    return header.compare(0, 14, "[new-recorder]") == 0 ||
+           header.compare(0, 14, "[old-recorder]") == 0;
+}
+
+// The built-in world's sections but its recorders: the networks, the 3G status and the cloud,
+// so the demo tours the generated world whole.
+std::string sectionsBesideRecorders() {
+    std::istringstream lines(kDefaultWorldText);
+    std::string text;
+    std::string line;
+    bool keep = false; // what stands before the first section is about the built-in world
+    while (std::getline(lines, line)) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] == '[') {
+            keep = !isRecorderSection(line.substr(first));
+        }
+        if (keep) {
+            text += line + "\n";
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -78,5 +105,5 @@ std::string generatedWorldText(size_t recorders) {
     for (size_t i = 0; i < recorders; ++i) {
         text += oldRecorderText(i);
     }
-    return text;
+    return text + sectionsBesideRecorders();
 }

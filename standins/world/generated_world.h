@@ -23,5 +23,5 @@ GeneratedRecorder generatedOldRecorder(size_t index);
 
 // The text of a world file with `recorders` recorders of each generation (1 to
 // kMostGeneratedRecorders), each with its own address, name and serial, one recording and one
-// log entry.
+// log entry; the networks, 3G status and cloud are the built-in world's.
 std::string generatedWorldText(size_t recorders);
