@@ -15,7 +15,9 @@
 #include "host/plugin_argument.h"
 #include "host/plugin_loader.h"
 #include "host/soak.h"
+#include "host/world_command.h"
 #include "kvr_version.h"
+#include "standins/world/generated_world.h"
 
 namespace {
 
@@ -113,12 +115,19 @@ int runInfo(const std::string& path) {
     return 0;
 }
 
+const char kWorldHelp[] =
+    "Writes a world file for the stand-ins (docs/world-format.md) with N recorders of each "
+    "generation, each at its own address, all taking the demo settings' accounts; the first of "
+    "each generation is the demo's own, the networks and the cloud are the built-in world's. "
+    "Name it in KVR_WORLD to run the demo, the soak or the recorder benchmarks against it.";
+
 // Every argument a command line can give, filled by the parser.
 struct Arguments {
     DemoArguments demo;
     ConfigArguments config;
     ConformanceArguments conformance;
     SoakOptions soak;
+    WorldArguments world;
     std::string plugin;
     unsigned long from = 0;
 };
@@ -249,6 +258,15 @@ int runKvrhost(int argc, char** argv) {
     addPluginFolder(*soak, arguments.soak.pluginDirectory);
     addSettingsFile(*soak, arguments.soak.settingsFile);
 
+    CLI::App* world = app.add_subcommand("world", "write a world file of many recorders");
+    world->footer(kWorldHelp);
+    world->add_option("--recorders", arguments.world.recorders, "recorders of each generation")
+        ->type_name("N")
+        ->required()
+        ->check(CLI::Range(size_t(1), kMostGeneratedRecorders));
+    world->add_option("--out", arguments.world.outFile, "the file to write (default: stdout)")
+        ->type_name("FILE");
+
     // The conformance checks' child process: not for users, so not listed.
     CLI::App* probes = app.add_subcommand(kConformanceProbesCommand, "");
     probes->group("");
@@ -285,6 +303,9 @@ int runKvrhost(int argc, char** argv) {
     }
     if (*soak) {
         return runSoak(arguments.soak);
+    }
+    if (*world) {
+        return runWorld(arguments.world);
     }
     return runConformanceProbes(arguments.plugin, arguments.from);
 }

@@ -66,25 +66,29 @@ long Device::refuseHandle(uint32_t error) {
 long Device::login(const char* address, unsigned int port, const char* user, const char* password,
                    void* record) {
     std::lock_guard<std::mutex> lock(worldMutex_);
-    for (const std::shared_ptr<Station>& station : stations_) {
-        const Recorder& recorder = station->recorder; // its address and accounts never change
-        if (!same(recorder.address, address) || recorder.port != port) {
-            continue;
-        }
-        if (!accountMatches(recorder, user, password)) {
-            refuse(KVR_STANDIN_ERROR_BAD_ACCOUNT);
-            return KVR_STANDIN_FAILED_HANDLE;
-        }
-        long handle = nextHandle_++;
-        sessions_.put(handle, station);
-        if (record != nullptr) {
-            std::memcpy(record, recorder.description.data(), recorder.description.size());
-        }
-        setLastError(KVR_STANDIN_ERROR_NONE);
-        return handle;
+    // Found by its place: a world of a thousand recorders logs in to each without a scan.
+    const RecorderPlaces& places =
+        generation_ == Generation::Old ? world_.oldPlaces : world_.newPlaces;
+    auto place = address == nullptr ? places.end() : places.find({address, port});
+    if (place == places.end()) {
+        refuse(KVR_STANDIN_ERROR_NO_DEVICE);
+        return KVR_STANDIN_FAILED_HANDLE;
     }
-    refuse(KVR_STANDIN_ERROR_NO_DEVICE);
-    return KVR_STANDIN_FAILED_HANDLE;
+    // stations_ holds the world's recorders in their order; their address and accounts never
+    // change.
+    const std::shared_ptr<Station>& station = stations_[place->second];
+    const Recorder& recorder = station->recorder;
+    if (!accountMatches(recorder, user, password)) {
+        refuse(KVR_STANDIN_ERROR_BAD_ACCOUNT);
+        return KVR_STANDIN_FAILED_HANDLE;
+    }
+    long handle = nextHandle_++;
+    sessions_.put(handle, station);
+    if (record != nullptr) {
+        std::memcpy(record, recorder.description.data(), recorder.description.size());
+    }
+    setLastError(KVR_STANDIN_ERROR_NONE);
+    return handle;
 }
 
 bool Device::setConfig(long login, unsigned long command, long channel, const void* record,

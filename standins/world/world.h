@@ -114,9 +114,15 @@ struct CloudService {
     std::vector<CloudCamera> cameras;
 };
 
+// Where a generation's recorders answer: address and port to the recorder's place in its list,
+// so a login finds its recorder without reading every one. Of two at one place, the first.
+using RecorderPlaces = std::map<std::pair<std::string, uint32_t>, size_t>;
+
 struct World {
     std::vector<Recorder> newRecorders;
     std::vector<Recorder> oldRecorders;
+    RecorderPlaces newPlaces;
+    RecorderPlaces oldPlaces;
     // What a wifi search finds: always 30 records, unused ones zero.
     std::array<std::array<uint8_t, kWifiRecordSize>, kWifiNetworkCount> wifi{};
     // The 3G status a 3G connection reports.

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standins/world/world.h"
@@ -314,6 +315,14 @@ private:
     bool cloudGiven_ = false;
 };
 
+RecorderPlaces placesOf(const std::vector<Recorder>& recorders) {
+    RecorderPlaces places;
+    for (size_t i = 0; i < recorders.size(); ++i) {
+        places.emplace(std::make_pair(recorders[i].address, recorders[i].port), i);
+    }
+    return places;
+}
+
 } // namespace
 
 bool parseWorld(const std::string& text, World& world, std::string& error) {
@@ -325,6 +334,8 @@ bool parseWorld(const std::string& text, World& world, std::string& error) {
                 (fault.atEnd ? ", the end of the file" : "") + ": " + fault.reason;
         return false;
     }
+    read.newPlaces = placesOf(read.newRecorders);
+    read.oldPlaces = placesOf(read.oldRecorders);
     world = std::move(read);
     return true;
 }
