@@ -15,21 +15,22 @@ else()
 endif()
 
 # Headers a host compiles, relative to the source root; each keeps its folder under
-# include/kvrplugins, so a host includes them as the plug-ins do ("contract/device_plugin.h").
+# include/kvrplugins, so a host includes them as the plug-ins do
+# ("contract/interface/device_plugin.h").
 set(KVR_HOST_HEADERS
-    contract/callbacks.h
-    contract/config_records.def
-    contract/config_records.h
-    contract/device_plugin.h
-    contract/forwarded_calls.h
-    contract/host_messages.def
-    contract/host_messages.h
-    contract/host_records.def
-    contract/host_records.h
+    contract/interface/callbacks.h
+    contract/interface/config_records.def
+    contract/interface/config_records.h
+    contract/interface/device_plugin.h
+    contract/interface/forwarded_calls.h
+    contract/interface/host_messages.def
+    contract/interface/host_messages.h
+    contract/interface/host_records.def
+    contract/interface/host_records.h
     contract/plugin_kit/plugin_factory.h
-    contract/record_declarations.h
-    contract/record_rows_begin.h
-    contract/record_rows_end.h
+    contract/interface/record_declarations.h
+    contract/interface/record_rows_begin.h
+    contract/interface/record_rows_end.h
     platform/win32.h
     freshdev/quorvin_new_dev.h
     legacydev/quorvin_old_dev.h
@@ -141,7 +142,7 @@ install(TARGETS ${KVR_SIMULATOR_LIBRARIES} kvrhost
         RUNTIME DESTINATION ${KVR_INSTALL_SIMULATORDIR}
         LIBRARY DESTINATION ${KVR_INSTALL_SIMULATORDIR} NAMELINK_SKIP
         ARCHIVE DESTINATION ${KVR_INSTALL_SIMULATORDIR} EXCLUDE_FROM_ALL)
-install(FILES ${PROJECT_SOURCE_DIR}/host/demo.ini DESTINATION ${KVR_INSTALL_SIMULATORDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/host/tours/demo.ini DESTINATION ${KVR_INSTALL_SIMULATORDIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/KvrLicenses.cmake)
 

@@ -1,7 +1,7 @@
 // Configuration: the command table translates each host record to the library's and back. No
 // state is kept, so host threads may write and read at once.
-#include "contract/config_engine.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/config_engine.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/config_tables.h"
 #include "freshdev/quorvin_new_dev.h"
 

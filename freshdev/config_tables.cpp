@@ -1,6 +1,6 @@
 #include "freshdev/config_tables.h"
 
-#include "contract/host_fields.h"
+#include "contract/engine/host_fields.h"
 #include "freshdev/wireless_3g_moves.h"
 
 namespace {

@@ -3,6 +3,6 @@
 
 #include <cstddef>
 
-#include "contract/config_engine.h"
+#include "contract/engine/config_engine.h"
 
 extern const ConfigCommands kFreshdevConfigCommands;

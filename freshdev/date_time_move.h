@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "contract/field_moves.h"
-#include "contract/host_fields.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/field_moves.h"
+#include "contract/engine/host_fields.h"
+#include "contract/vendor/tav_net_sdk.h"
 
 // Year to second of a host date-time: the library's whole date-time.
 constexpr HostField kYearToSecond = HostFields<QUORVIN_KVR_NET_DATE_TIME>::dwYear.through(

@@ -1,7 +1,7 @@
 #include "freshdev/event_moves.h"
 
-#include "contract/host_fields.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/host_fields.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/wireless_3g_moves.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "contract/config_records.h"
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
+#include "contract/interface/config_records.h"
 
 struct TranslatedMessage {
     long number;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/event_moves.h"
 #include "freshdev/process_state.h"
 #include "freshdev/quorvin_new_dev.h"

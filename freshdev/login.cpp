@@ -1,7 +1,7 @@
 // Login: the library describes the device in its own record, moved into the host's.
 #include <cstring>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/login_moves.h"
 #include "freshdev/quorvin_new_dev.h"
 

@@ -1,7 +1,7 @@
 #include "freshdev/login_moves.h"
 
-#include "contract/host_fields.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/host_fields.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/date_time_move.h"
 
 namespace {

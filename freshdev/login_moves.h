@@ -1,7 +1,7 @@
 // How the library's device description lands in the host's device-information record.
 #pragma once
 
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
 
 extern const MoveTable kFreshdevLoginMoves;
 

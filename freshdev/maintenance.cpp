@@ -1,7 +1,7 @@
 // Maintenance requests: each host record becomes a cleared library record of its own size; a
 // null record is refused (0) before the library is called. Their outcomes arrive as
 // notifications, so the host's ResultCallBack is never used.
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/maintenance_moves.h"
 #include "freshdev/quorvin_new_dev.h"
 

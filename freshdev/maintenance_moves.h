@@ -1,8 +1,8 @@
 // How the maintenance requests' host records become the library's request records.
 #pragma once
 
-#include "contract/field_moves.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/field_moves.h"
+#include "contract/vendor/tav_net_sdk.h"
 
 extern const RecordMoveTable<TAV_NET_PING> kFreshdevPingMoves;
 extern const RecordMoveTable<TAV_NET_EMAIL_TEST> kFreshdevEmailTestMoves;

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
 
 extern const MoveTable* const kFreshdevMoveTables[];
 extern const size_t kFreshdevMoveTableCount;

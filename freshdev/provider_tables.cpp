@@ -2,7 +2,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "contract/bounded_text.h"
+#include "contract/engine/bounded_text.h"
 #include "freshdev/quorvin_new_dev.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The exported class: lifetime, fixed answers and the one-line forwards.
 #include "freshdev/quorvin_new_dev.h"
 
-#include "contract/play_sdk.h"
+#include "contract/engine/preview_request.h"
 #include "contract/plugin_kit/fixed_answers.h"
-#include "contract/preview_request.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/play_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/process_state.h"
 #include "freshdev/relay_window.h"
 

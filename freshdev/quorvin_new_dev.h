@@ -7,8 +7,8 @@
 // computes from this header: the class holds only plain members (no standard-library types).
 #pragma once
 
-#include "contract/device_plugin.h"
-#include "contract/forwarded_calls.h"
+#include "contract/interface/device_plugin.h"
+#include "contract/interface/forwarded_calls.h"
 #include "contract/plugin_kit/plugin_factory.h"
 // FRESHDEV_API; the build writes this header into its include/ folder.
 #include "freshdev/freshdev_export.h"

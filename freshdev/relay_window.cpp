@@ -1,6 +1,6 @@
 #include "freshdev/relay_window.h"
 
-#include "contract/host_messages.h"
+#include "contract/interface/host_messages.h"
 #include "freshdev/process_state.h"
 #include "freshdev/quorvin_new_dev.h"
 

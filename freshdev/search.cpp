@@ -2,8 +2,8 @@
 // answers in records of its own.
 #include <cstring>
 
-#include "contract/search_time_range.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/search_time_range.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "freshdev/search_moves.h"
 

@@ -1,7 +1,7 @@
 // How search dates and results cross between the host's records and the library's.
 #pragma once
 
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
 
 extern const MoveTable kFreshdevDateTimeMoves; // host date-time <-> six library values
 extern const MoveTable kFreshdevFileMoves;     // a found recording

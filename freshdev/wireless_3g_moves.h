@@ -3,8 +3,8 @@
 // layout, so every field stays where it is.
 #pragma once
 
-#include "contract/field_moves.h"
-#include "contract/host_fields.h"
+#include "contract/engine/field_moves.h"
+#include "contract/engine/host_fields.h"
 
 using Wireless3gFields = HostFields<QUORVIN_KVR_NET_WIRELESS3GCONFIG>;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "standins/tavnet/control.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "contract/host_records.h"
+#include "contract/interface/host_records.h"
 
 // The network library's control calls the target scripts it with.
 struct RecorderLibraryControl {

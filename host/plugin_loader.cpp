@@ -1,6 +1,6 @@
 #include "host/plugin_loader.h"
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -1,8 +1,8 @@
 // Configuration: the command table translates each host record to the library's and back. Two
 // library records hold the values of two host commands each; a live login keeps a copy of each,
 // and a write without one reads the device first, so the partner's values go back unchanged.
-#include "contract/config_engine.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/engine/config_engine.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/config_caches.h"
 #include "legacydev/config_tables.h"
 #include "legacydev/quorvin_old_dev.h"

@@ -2,6 +2,6 @@
 // shared by every CQuorvinOldDev object, so copies of an object see the same caches.
 #pragma once
 
-#include "contract/config_caches.h"
+#include "contract/engine/config_caches.h"
 
 ConfigCaches& legacydevConfigCaches();

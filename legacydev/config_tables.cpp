@@ -1,6 +1,6 @@
 #include "legacydev/config_tables.h"
 
-#include "contract/host_fields.h"
+#include "contract/engine/host_fields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "contract/config_engine.h"
+#include "contract/engine/config_engine.h"
 
 extern const ConfigCommands kLegacydevConfigCommands;
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "contract/host_messages.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/process_state.h"
 #include "legacydev/quorvin_old_dev.h"
 

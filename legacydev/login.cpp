@@ -2,7 +2,7 @@
 // caches kept.
 #include <cstring>
 
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/config_caches.h"
 #include "legacydev/login_moves.h"
 #include "legacydev/quorvin_old_dev.h"

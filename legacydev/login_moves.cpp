@@ -1,7 +1,7 @@
 #include "legacydev/login_moves.h"
 
-#include "contract/host_fields.h"
-#include "contract/kvr_old_records.h"
+#include "contract/engine/host_fields.h"
+#include "contract/vendor/kvr_old_records.h"
 
 namespace {
 

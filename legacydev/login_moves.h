@@ -1,7 +1,7 @@
 // How the library's 36-byte device description becomes the host's device record.
 #pragma once
 
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
 
 extern const MoveTable kLegacydevLoginMoves;
 

@@ -1,6 +1,6 @@
 // PTZ: two operations translate the host's codes through the table; tracking drops its third
 // argument.
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/ptz_codes.h"
 #include "legacydev/quorvin_old_dev.h"
 

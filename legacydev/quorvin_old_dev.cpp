@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "contract/kvr_net_sdk.h"
-#include "contract/play_sdk.h"
+#include "contract/engine/preview_request.h"
 #include "contract/plugin_kit/fixed_answers.h"
-#include "contract/preview_request.h"
+#include "contract/vendor/kvr_net_sdk.h"
+#include "contract/vendor/play_sdk.h"
 #include "legacydev/config_caches.h"
 #include "legacydev/process_state.h"
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "contract/device_plugin.h"
-#include "contract/forwarded_calls.h"
+#include "contract/interface/device_plugin.h"
+#include "contract/interface/forwarded_calls.h"
 #include "contract/plugin_kit/plugin_factory.h"
 // LEGACYDEV_API; the build writes this header into its include/ folder.
 #include "legacydev/legacydev_export.h"

@@ -2,8 +2,8 @@
 // codes through the tables.
 #include <cstring>
 
-#include "contract/kvr_net_sdk.h"
-#include "contract/search_time_range.h"
+#include "contract/engine/search_time_range.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "legacydev/search_moves.h"
 

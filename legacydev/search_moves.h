@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "contract/field_moves.h"
+#include "contract/engine/field_moves.h"
 
 // Host date-time to the library's 8-byte time: narrowed, the seventh byte 0, dwExtra not read.
 extern const MoveTable kLegacydevSearchTimeMoves;

@@ -3,7 +3,7 @@
 // host message.
 #include <cstring>
 
-#include "contract/host_messages.h"
+#include "contract/interface/host_messages.h"
 #include "skarn/event_tables.h"
 #include "skarn/pipe_message.h"
 #include "skarn/request.h"

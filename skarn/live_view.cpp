@@ -1,6 +1,6 @@
 // Live view, audio, volume and PTZ: single core calls, their results turned into the host's
 // convention.
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "skarn/core_result.h"
 #include "skarn/ptz_codes.h"
 #include "skarn/skarn_sdk.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "contract/host_messages.h"
-#include "contract/skarn_core.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/skarn_core.h"
 #include "skarn/core_result.h"
 #include "skarn/event_tables.h"
 #include "skarn/request.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "contract/bounded_text.h"
-#include "contract/field_moves.h"
+#include "contract/engine/bounded_text.h"
+#include "contract/engine/field_moves.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "contract/host_records.h"
+#include "contract/interface/host_records.h"
 
 constexpr uint32_t PIPE_CMD_CHECK_USER = 0x20129;
 constexpr uint32_t PIPE_CMD_ALARM = 0x30014;

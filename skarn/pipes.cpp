@@ -2,8 +2,8 @@
 // the pipe a camera command goes over.
 #include <cstring>
 
-#include "contract/bounded_text.h"
-#include "contract/skarn_core.h"
+#include "contract/engine/bounded_text.h"
+#include "contract/vendor/skarn_core.h"
 #include "skarn/event_tables.h"
 #include "skarn/pipe_registry.h"
 #include "skarn/request.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "contract/plugin_kit/instance_slot.h"
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 
 class CSkarnSdk;
 

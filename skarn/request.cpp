@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "contract/bounded_text.h"
+#include "contract/engine/bounded_text.h"
 #include "skarn/section_lock.h"
 
 namespace {

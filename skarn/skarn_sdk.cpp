@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "contract/plugin_kit/fixed_answers.h"
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "skarn/pipe_registry.h"
 #include "skarn/process_state.h"
 

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "contract/plugin_kit/plugin_factory.h"
 // SKARN_API; the build writes this header into its include/ folder.
 #include "skarn/skarn_export.h"

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "contract/bounded_text.h"
+#include "contract/engine/bounded_text.h"
 
 template <size_t Width> class TerminatedText {
 public:

@@ -12,7 +12,7 @@
 
 #include "bench/notifications/allocation_counter.h"
 #include "bench/notifications/memcpy_baseline.h"
-#include "contract/config_engine.h"
+#include "contract/engine/config_engine.h"
 #include "freshdev/config_tables.h"
 #include "legacydev/config_tables.h"
 

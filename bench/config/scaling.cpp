@@ -32,7 +32,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/config_engine.h"
+#include "contract/engine/config_engine.h"
 #include "freshdev/config_tables.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "legacydev/config_tables.h"

@@ -9,7 +9,7 @@
 
 #include "bench/notifications/allocation_counter.h"
 #include "bench/notifications/memcpy_baseline.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "standins/kvrnet/control.h"
 

@@ -9,7 +9,7 @@
 
 #include "bench/notifications/allocation_counter.h"
 #include "bench/notifications/memcpy_baseline.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "standins/tavnet/control.h"
 

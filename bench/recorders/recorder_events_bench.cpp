@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/plugin_loader.h"
-#include "host/recorder_fleet.h"
+#include "host/soak/recorder_fleet.h"
 
 namespace {
 

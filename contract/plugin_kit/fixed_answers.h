@@ -1,7 +1,7 @@
 // Operations every plug-in answers the same way, written once.
 #pragma once
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "platform/win32.h"
 
 // fun1 and fun2: a message box naming the class and the operation.

@@ -2,7 +2,7 @@
 // object the host deletes through DevicePlugin's virtual destructor, and the class's name.
 #pragma once
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 // In the class header, with the plug-in's export macro.
 #define KVR_DECLARE_PLUGIN_FACTORY(api)                                                            \

@@ -5,7 +5,7 @@
 // The plug-in finds its vendor libraries beside it (or, for the simulators, on the search path).
 #include <cstdio>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 #if defined(_WIN32)
 #include <windows.h>

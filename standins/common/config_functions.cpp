@@ -1,7 +1,7 @@
 // The configuration calls, the same in both network stand-ins: this file is compiled into each
 // of them. They answer from the recorder's configuration
 // store; scripted results and out-bytes come first.
-#include "contract/net_config_calls.h"
+#include "contract/vendor/net_config_calls.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 

@@ -77,7 +77,7 @@
 
 #include <stddef.h>
 
-#include "contract/export.h"
+#include "contract/vendor/export.h"
 #include "standins/common/standin_errors.h"
 
 // Every stand-in's rows, the cloud core's too. The world rows come apart from the others so a

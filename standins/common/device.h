@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "contract/handle_table.h"
+#include "contract/engine/handle_table.h"
 #include "standins/world/world.h"
 
 enum class Generation { New, Old, None };

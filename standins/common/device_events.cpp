@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "contract/bounded_text.h"
+#include "contract/engine/bounded_text.h"
 #include "standins/common/device.h"
 #include "standins/common/standin_errors.h"
 #include "standins/world/stored_values.h"

@@ -2,9 +2,9 @@
 // the device's library.
 #include <cstring>
 
-#include "contract/bounded_text.h"
-#include "contract/kvr_old_records.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/engine/bounded_text.h"
+#include "contract/vendor/kvr_old_records.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/common/device.h"
 #include "standins/common/standin_errors.h"
 

@@ -28,7 +28,7 @@ Result scriptedOr(const Answer& answer, WorldAnswer worldAnswer) {
     return answer.hasResult ? answer.resultAs<Result>() : Result(worldAnswer());
 }
 
-// One row of a function list (contract/forwarded_calls.h) as a plainly answered function.
+// One row of a function list (contract/interface/forwarded_calls.h) as a plainly answered function.
 #define KVR_STANDIN_PLAIN_CALL(result, name, params, args)                                         \
     SDK_API result SDK_CALL name params {                                                          \
         return answerPlainCall<result>(standinLibrary(), #name, loggedArgs args);                  \

@@ -1,6 +1,6 @@
 // The playback functions, the same in both playback stand-ins: this file is compiled into each
 // of them. Every call is answered plainly; a file opened gets a port from the handle counter.
-#include "contract/play_sdk.h"
+#include "contract/vendor/play_sdk.h"
 #include "standins/common/plain_call.h"
 #include "standins/common/play_names.h"
 

@@ -1,7 +1,7 @@
 // The playback stand-ins' functions outside the shared list, and the names of all of them.
 #pragma once
 
-#include "contract/forwarded_calls.h"
+#include "contract/interface/forwarded_calls.h"
 #include "standins/common/plain_call.h"
 
 #define KVR_PLAY_STANDIN_PLAIN_CALLS(X)                                                            \

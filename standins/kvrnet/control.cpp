@@ -1,6 +1,6 @@
 // The KvrNetSdk stand-in's state and its control API.
 #include "standins/kvrnet/control.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/plain_call.h"
 #include "standins/common/unload_owned.h"

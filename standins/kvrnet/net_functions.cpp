@@ -1,5 +1,5 @@
 // KvrNetSdk: start, stop, events, login, live view and every plainly answered function.
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 #include "standins/kvrnet/plain_calls.h"

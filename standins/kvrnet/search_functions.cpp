@@ -1,5 +1,5 @@
 // KvrNetSdk: searches of the simulated old-generation recorders.
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/search_calls.h"
 

@@ -1,6 +1,6 @@
 // The KvrPlaySdk stand-in's state and its control API; its functions are common/play_functions.cpp.
 #include "standins/kvrplay/control.h"
-#include "contract/play_sdk.h"
+#include "contract/vendor/play_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/play_names.h"
 #include "standins/common/unload_owned.h"

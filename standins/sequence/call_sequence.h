@@ -2,7 +2,7 @@
    the order of calls that reached different libraries (KvrPlayStartup before KvrNetStartup). */
 #pragma once
 
-#include "contract/export.h"
+#include "contract/vendor/export.h"
 
 #if defined(KVR_BUILDING_CALL_SEQUENCE)
 #define KVR_CALL_SEQUENCE_API KVR_DLL_EXPORT

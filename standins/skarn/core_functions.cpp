@@ -1,6 +1,6 @@
 // SkarnCore: every function logs its call, then answers from the script or the simulated
 // service.
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 #include "standins/skarn/service.h"

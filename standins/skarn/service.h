@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "standins/common/library.h"
 #include "standins/skarn/control.h"
 
@@ -46,7 +46,7 @@ public:
     bool release(int core);
     int lastInstance() const;
 
-    // The world's answers, for calls the script says nothing about (contract/skarn_core.h).
+    // The world's answers, for calls the script says nothing about (contract/vendor/skarn_core.h).
     int login(int core, const char* server, int port, const char* user, const char* password);
     int logout(int core);
     int requestCameraList(int core);

@@ -1,6 +1,6 @@
 // The TavNetSdk stand-in's state and its control API.
 #include "standins/tavnet/control.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/common/control_definitions.h"
 #include "standins/common/plain_call.h"
 #include "standins/common/unload_owned.h"

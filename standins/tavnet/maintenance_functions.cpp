@@ -1,6 +1,6 @@
 // TavNetSdk: maintenance requests. Each logs the record it was given; the simulated recorder
 // accepts them, and reports a wifi search and a 3G connection with a message shortly after.
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 #include "standins/world/world.h"

@@ -1,5 +1,5 @@
 // TavNetSdk: start, stop, notifications, login, live view and every plainly answered function.
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 #include "standins/tavnet/plain_calls.h"

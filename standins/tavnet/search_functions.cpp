@@ -1,5 +1,5 @@
 // TavNetSdk: searches of the simulated recorders.
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/common/net_calls.h"
 #include "standins/common/plain_call.h"
 #include "standins/common/search_calls.h"

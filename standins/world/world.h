@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "contract/export.h"
+#include "contract/vendor/export.h"
 
 #if defined(KVR_BUILDING_WORLD)
 #define KVR_WORLD_API KVR_DLL_EXPORT

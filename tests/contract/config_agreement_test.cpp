@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "contract/config_engine.h"
-#include "contract/record_layouts.h"
+#include "contract/engine/config_engine.h"
+#include "contract/interface/record_layouts.h"
 #include "freshdev/config_tables.h"
 #include "legacydev/config_tables.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "contract/config_engine.h"
+#include "contract/engine/config_engine.h"
 #include "freshdev/config_tables.h"
 #include "legacydev/config_tables.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 // Each row's function takes the same three arguments and uses only the ones its call needs.
 #pragma GCC diagnostic ignored "-Wunused-parameter"

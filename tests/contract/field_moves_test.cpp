@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "contract/bounded_text.h"
-#include "contract/field_moves.h"
+#include "contract/engine/bounded_text.h"
+#include "contract/engine/field_moves.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "contract/config_engine.h"
-#include "contract/field_moves.h"
+#include "contract/engine/config_engine.h"
+#include "contract/engine/field_moves.h"
 
 // One line per fault found; empty when the table is sound.
 std::vector<std::string> lintMoveTable(const MoveTable& table);

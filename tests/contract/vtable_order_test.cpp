@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "contract/host_messages.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "tests/freshdev/recorder.h"
 #include "tests/recorders/events_suite.h"
 #include "tests/support/test_bytes.h"

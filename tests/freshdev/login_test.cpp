@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "tests/freshdev/recorder.h"
 #include "tests/recorders/login_suite.h"
 #include "tests/support/test_bytes.h"

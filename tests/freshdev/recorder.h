@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "contract/host_messages.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/config_expected.h"
 #include "tests/freshdev/library_control.h"

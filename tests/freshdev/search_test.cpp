@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "tests/freshdev/library_control.h"
 #include "tests/freshdev/simulated_recorder.h"

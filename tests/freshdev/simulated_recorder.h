@@ -1,7 +1,7 @@
 // Logging in to the first new-generation recorder of the stand-ins' default world.
 #pragma once
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 
 // The login handle; 0 or less when the world refused.
 inline long loginToSimulatedRecorder(DevicePlugin& plugin) {

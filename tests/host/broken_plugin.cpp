@@ -6,11 +6,11 @@
 // - Quorvin_KvrNetStopRealPlay answers 1 without reaching the library;
 // - Quorvin_KvrNetFindNextLog reads its record without looking, so a null record crashes it.
 #include "brokendev/brokendev_export.h"
-#include "contract/device_plugin.h"
-#include "contract/forwarded_calls.h"
-#include "contract/play_sdk.h"
+#include "contract/interface/device_plugin.h"
+#include "contract/interface/forwarded_calls.h"
 #include "contract/plugin_kit/plugin_factory.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/play_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 
 KVR_DECLARE_PLUGIN_FACTORY(BROKENDEV_API)
 

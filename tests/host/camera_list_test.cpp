@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/camera_list.h"
+#include "host/tours/camera_list.h"
 
 namespace {
 

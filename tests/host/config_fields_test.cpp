@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "contract/config_records.h"
-#include "host/config_fields.h"
+#include "contract/interface/config_records.h"
+#include "host/config/config_fields.h"
 
 namespace {
 

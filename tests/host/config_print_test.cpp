@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "contract/config_records.h"
-#include "host/config_fields.h"
-#include "host/config_print.h"
+#include "contract/interface/config_records.h"
+#include "host/config/config_fields.h"
+#include "host/config/config_print.h"
 
 namespace {
 

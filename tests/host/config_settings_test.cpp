@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "contract/config_records.h"
-#include "host/config_fields.h"
-#include "host/config_settings.h"
+#include "contract/interface/config_records.h"
+#include "host/config/config_fields.h"
+#include "host/config/config_settings.h"
 
 namespace {
 

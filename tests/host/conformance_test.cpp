@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "host/conformance_command.h"
-#include "host/conformance_report.h"
+#include "host/conformance/conformance_command.h"
+#include "host/conformance/conformance_report.h"
 #include "host/plugin_loader.h"
 
 namespace {

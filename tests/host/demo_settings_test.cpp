@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/demo_settings.h"
+#include "host/tours/demo_settings.h"
 
 namespace {
 

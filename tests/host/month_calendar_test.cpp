@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/month_calendar.h"
+#include "host/tours/month_calendar.h"
 
 namespace {
 

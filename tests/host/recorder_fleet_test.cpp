@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "host/plugin_loader.h"
-#include "host/recorder_fleet.h"
+#include "host/soak/recorder_fleet.h"
 #include "standins/world/world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/soak_ledger.h"
-#include "host/soak_stamp.h"
+#include "host/soak/soak_ledger.h"
+#include "host/soak/soak_stamp.h"
 
 namespace {
 

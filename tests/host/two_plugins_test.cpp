@@ -2,7 +2,7 @@
 // both libraries export the same function names.
 #include <gtest/gtest.h>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "host/plugin_loader.h"
 #include "standins/kvrnet/control.h"
 #include "standins/tavnet/control.h"

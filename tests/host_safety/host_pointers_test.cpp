@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "contract/config_records.h"
-#include "contract/host_records.h"
+#include "contract/interface/config_records.h"
+#include "contract/interface/host_records.h"
 #include "freshdev/quorvin_new_dev.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "skarn/skarn_sdk.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <thread>
 
-#include "contract/config_records.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/interface/config_records.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/config_expected.h"
 #include "tests/legacydev/library_control.h"

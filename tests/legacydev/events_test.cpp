@@ -6,8 +6,8 @@
 #include <atomic>
 #include <vector>
 
-#include "contract/host_messages.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "tests/legacydev/recorder.h"
 #include "tests/recorders/events_suite.h"
 #include "tests/support/test_bytes.h"

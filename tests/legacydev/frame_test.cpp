@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/recorder.h"
 #include "tests/recorders/frame_suite.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "contract/host_messages.h"
-#include "contract/kvr_net_sdk.h"
+#include "contract/interface/host_messages.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/config_expected.h"
 #include "tests/legacydev/library_control.h"

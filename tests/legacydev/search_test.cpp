@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "legacydev/quorvin_old_dev.h"
 #include "tests/legacydev/library_control.h"
 #include "tests/support/test_bytes.h"

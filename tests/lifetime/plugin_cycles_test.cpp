@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "tests/lifetime/loaded_library.h"
 #include "tests/lifetime/process_census.h"
 

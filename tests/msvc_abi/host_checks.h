@@ -2,7 +2,7 @@
 // and 2, and the order the libraries start and stop in.
 #pragma once
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "tests/msvc_abi/position_calls.h"
 
 Word address(const void* pointer);

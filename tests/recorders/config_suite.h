@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "contract/config_records.h"
+#include "contract/interface/config_records.h"
 #include "tests/recorders/config_patterns.h"
 #include "tests/recorders/recorder.h"
 

@@ -26,7 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "tests/support/library_control.h"
 #include "tests/support/test_bytes.h"
 

@@ -9,7 +9,7 @@
 #include <new>
 #include <thread>
 
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "tests/skarn/skarn_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "notification_inbox.h"
 #include "standins/kvrnet/control.h"
 #include "standins/kvrplay/control.h"

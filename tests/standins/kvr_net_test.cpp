@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/play_sdk.h"
+#include "contract/vendor/play_sdk.h"
 #include "kvr_fixture.h"
 
 namespace {

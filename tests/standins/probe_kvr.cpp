@@ -1,5 +1,5 @@
 // Linked against KvrNetSdk only.
-#include "contract/kvr_net_sdk.h"
+#include "contract/vendor/kvr_net_sdk.h"
 #include "probe.h"
 
 int kvrProbeCheckEnv() {

@@ -1,5 +1,5 @@
 // Linked against TavNetSdk only.
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "probe.h"
 
 int tavProbeCheckEnv() {

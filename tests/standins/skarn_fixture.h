@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/skarn_core.h"
+#include "contract/vendor/skarn_core.h"
 #include "standins/skarn/control.h"
 
 // Generous: only a broken stand-in makes a test wait this long.

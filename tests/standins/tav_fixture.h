@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "contract/play_sdk.h"
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/play_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "notification_inbox.h"
 #include "standins/tavnet/control.h"
 #include "standins/tavplay/control.h"

@@ -5,7 +5,7 @@
 #include <future>
 #include <thread>
 
-#include "contract/config_records.h"
+#include "contract/interface/config_records.h"
 #include "tav_fixture.h"
 #include "tests/support/hold_gate.h"
 #include "thread_end_witness.h"

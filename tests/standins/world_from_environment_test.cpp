@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "contract/tav_net_sdk.h"
+#include "contract/vendor/tav_net_sdk.h"
 #include "standins/skarn/control.h"
 #include "standins/tavnet/control.h"
 

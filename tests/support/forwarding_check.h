@@ -8,7 +8,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "contract/device_plugin.h"
+#include "contract/interface/device_plugin.h"
 #include "tests/support/library_control.h"
 
 namespace forwarding {
