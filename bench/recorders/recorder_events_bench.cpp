@@ -18,7 +18,9 @@ namespace {
 constexpr size_t kManyRecorders = 1024;
 // Events of one run, whichever the number of sessions; one recorder's sequence stays 16-bit.
 constexpr uint32_t kEventsPerRun = 48 * kManyRecorders;
-constexpr int kRounds = 9;
+// Rounds of one recorder then 1024, each pair compared: a pair sees the same load, and the
+// median of the pairs' ratios is what a busy machine moves least.
+constexpr int kRounds = 21;
 
 struct DeliveryMode {
     AlarmDelivery delivery;
@@ -73,6 +75,7 @@ bool timeRun(RecorderFleet& fleet, const DeliveryMode& mode, size_t recorders, F
 bool measure(RecorderFleet& fleet, const FleetPlugin& kind, const DeliveryMode& mode) {
     std::vector<double> one;
     std::vector<double> many;
+    std::vector<double> ratios;
     FleetCounts counts;
     double warmUp = 0;
     if (!timeRun(fleet, mode, kManyRecorders, counts, warmUp)) {
@@ -87,6 +90,7 @@ bool measure(RecorderFleet& fleet, const FleetPlugin& kind, const DeliveryMode& 
         }
         one.push_back(oneTime);
         many.push_back(manyTime);
+        ratios.push_back(manyTime / oneTime);
     }
     const double oneMedian = median(one);
     const double manyMedian = median(many);
@@ -95,8 +99,9 @@ bool measure(RecorderFleet& fleet, const FleetPlugin& kind, const DeliveryMode& 
                 kind.name, mode.description, raisingThreads(), oneMedian, kManyRecorders,
                 manyMedian, counts.delivered, counts.lost, counts.duplicated, counts.misrouted);
     std::printf("ratio %s_%zu_recorders_%s %.3g one object logged in to one recorder (%.0f ns "
-                "per event), the same events; time per event over the baseline's\n",
-                kind.name, kManyRecorders, mode.name, manyMedian / oneMedian, oneMedian);
+                "per event), the same events; the median over %d rounds of time per event over "
+                "the baseline's in the same round\n",
+                kind.name, kManyRecorders, mode.name, median(ratios), oneMedian, kRounds);
     return counts.lost == 0 && counts.duplicated == 0 && counts.misrouted == 0;
 }
 

@@ -31,9 +31,11 @@ constexpr int kWarmUp = 50;
 #ifdef _WIN32
 constexpr const char* kEventName = "Win32 event round trip";
 constexpr const char* kEventKind = "the real Win32 one, under Wine";
+constexpr const char* kPlatform = "windows-i686";
 #else
 constexpr const char* kEventName = "stand-in event round trip";
 constexpr const char* kEventKind = "the Win32 stand-in's";
+constexpr const char* kPlatform = "linux";
 #endif
 
 // Something measured: one step, false when it failed.
@@ -233,7 +235,7 @@ bool compare(const char* name, Subject& subject, const char* baselineName, Subje
     std::printf("%-24s %10.2f %10.2f   %-26s %10.2f %10.2f %7.2f\n", name, mine.median, mine.p99,
                 baselineName, base.median, base.p99, mine.median / base.median);
     // The form docs/PERFORMANCE.md collects: a name without blanks, the ratio, the baseline.
-    std::string slug = name;
+    std::string slug = std::string(kPlatform) + "/" + name;
     std::replace(slug.begin(), slug.end(), ' ', '-');
     std::printf("ratio %s %.3f median over the %s's median of %.2f us\n", slug.c_str(),
                 mine.median / base.median, baselineName, base.median);

@@ -54,12 +54,16 @@ std::vector<char> newAlarm(long, uint32_t sequence, uint32_t session, const std:
 }
 
 bool readNewAlarm(long, long number, const uint8_t* payload, unsigned long length,
-                  const std::string& address, AlarmMark* mark) {
+                  const std::vector<std::string>& addresses, AlarmMark* mark) {
     if (!isHostEvent(number, payload, length)) {
         return false;
     }
     mark->sequence = loadNumber(payload, 2);
     mark->session = loadNumber(payload + 2, 2);
+    if (mark->session >= addresses.size()) {
+        return false;
+    }
+    const std::string& address = addresses[mark->session];
     const uint8_t* text = payload + kNewAddressAt;
     return address.size() < kAddressWidth &&
            std::memcmp(text, address.data(), address.size()) == 0 && text[address.size()] == 0;
@@ -76,7 +80,7 @@ std::vector<char> oldAlarm(long login, uint32_t sequence, uint32_t session, cons
 }
 
 bool readOldAlarm(long handle, long number, const uint8_t* payload, unsigned long length,
-                  const std::string&, AlarmMark* mark) {
+                  const std::vector<std::string>&, AlarmMark* mark) {
     if (!isHostEvent(number, payload, length)) {
         return false;
     }
@@ -203,11 +207,10 @@ void RecorderFleet::raiseShare(AlarmDelivery delivery, uint32_t perSession, unsi
 
 void RecorderFleet::receive(long handle, long number, const uint8_t* payload,
                             unsigned long length) {
-    auto found = sessionOf_.find(handle);
     AlarmMark mark;
-    if (found == sessionOf_.end() ||
-        !kind_.readAlarm(handle, number, payload, length, addresses_[found->second], &mark) ||
-        mark.session != found->second || mark.sequence >= perSession_) {
+    if (!kind_.readAlarm(handle, number, payload, length, addresses_, &mark) ||
+        mark.session >= handles_.size() || handles_[mark.session] != handle ||
+        mark.sequence >= perSession_) {
         ++misrouted_;
         return;
     }

@@ -39,9 +39,10 @@ struct FleetPlugin {
     // The alarm raised on the raising thread, as the library would have built it.
     std::vector<char> (*alarmPayload)(long login, uint32_t sequence, uint32_t session,
                                       const std::string& address);
-    // The alarm a host message carries; false when it is none of this generation's.
+    // The alarm a host message carries; false when it is none of this generation's or does not
+    // carry the place of the session it names (`addresses`, by session).
     bool (*readAlarm)(long handle, long number, const uint8_t* payload, unsigned long length,
-                      const std::string& address, AlarmMark* mark);
+                      const std::vector<std::string>& addresses, AlarmMark* mark);
 };
 
 extern const FleetPlugin kFreshdevFleet;
@@ -85,6 +86,8 @@ private:
     DevicePlugin& plugin_;
     std::vector<long> handles_;
     std::vector<std::string> addresses_;
+    // Only for logIn's check that no handle comes twice; an event finds its session by the
+    // number it carries, so the callback's work does not grow with the sessions.
     std::unordered_map<long, uint32_t> sessionOf_;
     uint32_t perSession_ = 0;
     size_t alarms_ = 0;
