@@ -4,7 +4,7 @@
 // selected by the command code. The records are built into the separately compiled host, so
 // they are packed and every field sits exactly at the offset checked against its row. The rows,
 // with each command's record and extent (the bytes an adapter may read or write), are in
-// contract/config_records.def. Reserved fields are named after their offset and are never
+// contract/interface/config_records.def. Reserved fields are named after their offset and are never
 // touched by the adapters.
 #pragma once
 

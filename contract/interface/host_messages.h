@@ -23,7 +23,7 @@ constexpr long KVR_NET_HANDLE_P2P = 0xF000;
 // Relay dialog message re-posted to the host window as the host's message number.
 constexpr unsigned int KVR_RELAY_MESSAGE = 0xCFC;
 
-// The payloads of contract/host_messages.def.
+// The payloads of contract/interface/host_messages.def.
 #define KVR_RECORD_ROWS "contract/interface/host_messages.def"
 #include "contract/interface/record_declarations.h"
 #undef KVR_RECORD_ROWS

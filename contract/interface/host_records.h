@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The records of contract/host_records.def.
+// The records of contract/interface/host_records.def.
 #define KVR_RECORD_ROWS "contract/interface/host_records.def"
 #include "contract/interface/record_declarations.h"
 #undef KVR_RECORD_ROWS

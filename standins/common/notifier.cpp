@@ -26,18 +26,24 @@ bool Notifier::raiseNow(Notification notification) {
 }
 
 void Notifier::raiseLater(Notification notification, std::chrono::milliseconds delay) {
+    bool wakeWorker = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopped_) {
             return;
         }
-        queued_.emplace(nowLocked() + delay, std::move(notification));
+        const bool first = enqueueLocked({nowLocked() + delay, std::move(notification)});
         if (!workerRunning_) {
             startWorkerLocked();
+        } else {
+            // The worker waits for the first entry only: a later one changes nothing for it.
+            wakeWorker = first;
         }
     }
     // Without the lock, so the worker that wakes does not wait for it again.
-    wake_.signal();
+    if (wakeWorker) {
+        wake_.signal();
+    }
 }
 
 bool Notifier::waitDelivered(std::chrono::milliseconds timeout) {
@@ -55,7 +61,7 @@ void Notifier::cancel() {
 void Notifier::cancel(long handle) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (auto entry = queued_.begin(); entry != queued_.end();) {
-        entry = entry->second.handle == handle ? queued_.erase(entry) : std::next(entry);
+        entry = entry->notification.handle == handle ? queued_.erase(entry) : std::next(entry);
     }
     droppedLocked();
     changed_.wait(lock, [&] { return handleQuietLocked(handle); });
@@ -91,6 +97,20 @@ void Notifier::holdClock(bool hold) {
 void Notifier::droppedLocked() {
     changed_.notify_all();
     wake_.signal();
+}
+
+// Due times mostly grow, so the end is the usual place and is found at once; an entry goes after
+// every one due no later, so equal due times keep the order they were raised in.
+bool Notifier::enqueueLocked(Queued entry) {
+    if (queued_.empty() || queued_.back().due <= entry.due) {
+        queued_.push_back(std::move(entry));
+        return queued_.size() == 1;
+    }
+    const auto place = std::upper_bound(
+        queued_.begin(), queued_.end(), entry.due,
+        [](Clock::time_point due, const Queued& queued) { return due < queued.due; });
+    const auto placed = queued_.insert(place, std::move(entry));
+    return placed == queued_.begin();
 }
 
 Notifier::Clock::time_point Notifier::nowLocked() const {
@@ -142,9 +162,8 @@ bool Notifier::waitForWorkLocked(std::unique_lock<std::mutex>& lock) {
 void Notifier::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (waitForWorkLocked(lock)) {
-        auto first = queued_.begin();
         // A copy: a cancel while waiting frees the queued entry.
-        Clock::time_point due = first->first;
+        const Clock::time_point due = queued_.front().due;
         if (nowLocked() < due) {
             if (clockHeld_) {
                 wake_.wait(lock);
@@ -153,8 +172,8 @@ void Notifier::work() {
             }
             continue;
         }
-        Notification notification = std::move(first->second);
-        queued_.erase(first);
+        Notification notification = std::move(queued_.front().notification);
+        queued_.pop_front();
         deliver(lock, notification);
     }
     workerRunning_ = false;
@@ -174,6 +193,8 @@ void Notifier::deliver(std::unique_lock<std::mutex>& lock, Notification& notific
     lock.unlock();
     function(notification.handle, notification.number,
              notification.hasPayload ? notification.payload.data() : nullptr, notification.length);
+    // Freed before the lock is taken again, not under it.
+    std::vector<char>().swap(notification.payload);
     lock.lock();
     // The newest entry of this thread is this delivery: nested ones have ended.
     for (size_t i = delivering_.size(); i > 0; --i) {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -59,6 +59,13 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    struct Queued {
+        Clock::time_point due;
+        Notification notification;
+    };
+
+    // Into the queue in due order; true when it is now the first entry.
+    bool enqueueLocked(Queued entry);
     Clock::time_point nowLocked() const;
 
     void startWorkerLocked();
@@ -90,8 +97,8 @@ private:
     bool stopped_ = false;
     bool clockHeld_ = false;
     Clock::time_point heldAt_; // where the clock stands while held
-    // Equal due times keep the order they were raised in.
-    std::multimap<Clock::time_point, Notification> queued_;
+    // In due order; equal due times in the order they were raised.
+    std::deque<Queued> queued_;
     // A cleanup called from inside a notification must not wait for that notification to end.
     std::vector<Delivery> delivering_;
     // Joinable until joined, even after its loop ended; running while it is in its loop.
