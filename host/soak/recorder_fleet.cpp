@@ -138,9 +138,10 @@ bool RecorderFleet::logIn(size_t count, std::string& reason) {
     logOut();
     for (size_t i = 0; i < count; ++i) {
         GeneratedRecorder recorder = kind_.recorder(i);
-        std::vector<char> user(recorder.user, recorder.user + std::strlen(recorder.user) + 1);
-        std::vector<char> password(recorder.password,
-                                   recorder.password + std::strlen(recorder.password) + 1);
+        std::vector<char> user(recorder.user.begin(), recorder.user.end());
+        user.push_back('\0');
+        std::vector<char> password(recorder.password.begin(), recorder.password.end());
+        password.push_back('\0');
         std::vector<char> address(recorder.address.begin(), recorder.address.end());
         address.push_back('\0');
         QUORVIN_KVR_NET_DEVICE_INFO info{};

@@ -2,31 +2,52 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "standins/world/default_world.h"
+#include "standins/world/world.h"
 
 namespace {
 
-// Where a generation's recorders answer: recorder i at a.b.(c + i / 200).(d + i % 200), so
-// recorder 0 is the demo settings' own and every octet stays within 1 to 254.
+// Where a generation's recorders answer: recorder 0 is the built-in world's first of that
+// generation, where the demo settings log in, and recorder i sits at a.b.(c + i / 200).(d + i %
+// 200) from recorder 0's a.b.c.d, on its port, with its first account.
 struct AddressPlan {
-    unsigned a, b, c, d;
-    unsigned short port;
-    const char* user;
-    const char* password;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    unsigned short port = 0;
+    Account account;
 };
 
 constexpr unsigned kRecordersPerBlock = 200;
 
-const AddressPlan kNewPlan = {192, 168, 10, 20, 8000, "admin", "admin-test-pass"};
-const AddressPlan kOldPlan = {192, 168, 20, 30, 5000, "admin", "old-test-pass"};
+AddressPlan planFrom(const std::vector<Recorder>& builtIn) {
+    AddressPlan plan;
+    const Recorder& first = builtIn.at(0);
+    if (std::sscanf(first.address.c_str(), "%u.%u.%u.%u", &plan.a, &plan.b, &plan.c, &plan.d) !=
+        4) {
+        throw std::runtime_error("the built-in world's first recorder has no IPv4 address");
+    }
+    plan.port = static_cast<unsigned short>(first.port);
+    plan.account = first.accounts.at(0);
+    return plan;
+}
+
+const AddressPlan& newPlan() {
+    static const AddressPlan plan = planFrom(builtInWorld().newRecorders);
+    return plan;
+}
+
+const AddressPlan& oldPlan() {
+    static const AddressPlan plan = planFrom(builtInWorld().oldRecorders);
+    return plan;
+}
 
 GeneratedRecorder recorderOf(const AddressPlan& plan, size_t index) {
     char address[32];
     std::snprintf(address, sizeof address, "%u.%u.%u.%u", plan.a, plan.b,
                   plan.c + unsigned(index / kRecordersPerBlock),
                   plan.d + unsigned(index % kRecordersPerBlock));
-    return GeneratedRecorder{address, plan.port, plan.user, plan.password};
+    return GeneratedRecorder{address, plan.port, plan.account.user, plan.account.password};
 }
 
 std::string line(const char* format, size_t index) {
@@ -89,11 +110,11 @@ std::string sectionsBesideRecorders() {
 } // namespace
 
 GeneratedRecorder generatedNewRecorder(size_t index) {
-    return recorderOf(kNewPlan, index);
+    return recorderOf(newPlan(), index);
 }
 
 GeneratedRecorder generatedOldRecorder(size_t index) {
-    return recorderOf(kOldPlan, index);
+    return recorderOf(oldPlan(), index);
 }
 
 std::string generatedWorldText(size_t recorders) {

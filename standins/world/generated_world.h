@@ -12,12 +12,12 @@ constexpr size_t kMostGeneratedRecorders = 10000;
 struct GeneratedRecorder {
     std::string address;
     unsigned short port;
-    const char* user;
-    const char* password;
+    std::string user;
+    std::string password;
 };
 
-// Recorder `index` of a generated world, new generation or old. Recorder 0 of each is where
-// the demo settings log in, with the demo's account; every recorder takes that account.
+// Recorder `index` of a generated world, new generation or old. Recorder 0 of each is the
+// built-in world's first, where the demo settings log in; every recorder takes its first account.
 GeneratedRecorder generatedNewRecorder(size_t index);
 GeneratedRecorder generatedOldRecorder(size_t index);
 
