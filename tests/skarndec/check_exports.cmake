@@ -1,6 +1,7 @@
 # The decoder library's tables, read from the file itself:
 #   cmake -DNM=<nm> -DLIBRARY=<file> -P check_exports.cmake
-#     (ELF) it exports exactly the four decoder functions;
+#     (ELF) it exports exactly the four decoder functions and takes no FFmpeg function from
+#     another library: its FFmpeg is inside it;
 #   cmake -DOBJDUMP=<objdump> -DLIBRARY=<file> [-DEXPORTS=a;b] -DFFMPEG_DLLS=<names> -P ...
 #     (Windows) it exports exactly EXPORTS under their plain names (no export check when EXPORTS
 #     is empty: an FFmpeg DLL), and imports only system DLLs and the FFmpeg DLLs the build made
@@ -36,7 +37,22 @@ function(check_elf)
   if(NOT found STREQUAL decoder_functions)
     fail("exports: ${found}" "expected: ${decoder_functions}")
   endif()
-  message(STATUS "exports: ${found}")
+  execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY} OUTPUT_VARIABLE symbols
+                  RESULT_VARIABLE failed)
+  if(failed)
+    fail("${NM} failed")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+  set(ffmpeg "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES " U ((av|avcodec|avutil|sws|swscale|ff)_[^ @]+)")
+      list(APPEND ffmpeg ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(ffmpeg)
+    fail("takes FFmpeg's functions from another library: ${ffmpeg}")
+  endif()
+  message(STATUS "exports: ${found}; FFmpeg inside")
 endfunction()
 
 function(check_pe)
