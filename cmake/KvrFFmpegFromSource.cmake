@@ -1,5 +1,5 @@
-# Builds FFmpeg once into this build folder from Debian's source package of the FFmpeg the Linux
-# build links (./dev setup fetches it into KVR_FFMPEG_SOURCES), with the configure line given.
+# Builds FFmpeg once into this build folder from Debian's source package of the installed ffmpeg
+# program (./dev setup fetches it into KVR_FFMPEG_SOURCES), with the configure line given.
 # Rebuilt only when the source version or the configuration changes. The Windows build, the fuzz
 # build and the Linux builds each call it with their own line.
 #
