@@ -51,7 +51,7 @@ if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
   set(KVR_FFMPEG_ZLIB_TEXT "\
 where <zlib folder> holds only libz.a, the static zlib of Debian's package ${KVR_ZLIB_PACKAGE}
 version ${KVR_ZLIB_VERSION}, and installed with make install. The avcodec DLL carries that zlib
-inside it (for PNG)\; its notice is ../zlib/copyright. Debian's archive keeps both:
+inside it (for PNG), and its notice is ../zlib/copyright. Debian's archive keeps both:
 
     apt-get source ${KVR_FFMPEG_PACKAGE}=${KVR_FFMPEG_VERSION}
     apt-get install ${KVR_ZLIB_PACKAGE}=${KVR_ZLIB_VERSION}")

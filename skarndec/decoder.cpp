@@ -350,7 +350,7 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     AVCodecContext* c = d->context;
     c->pix_fmt = AV_PIX_FMT_YUV420P; // a hint only: the decoded format is examined per picture
     c->thread_count = 1;             // frame threads would hold pictures past the call
-    c->thread_type = 0; // and none is asked for: libavcodec warns of them with a get_buffer2
+    c->thread_type = 0;              // nor asked for (libavcodec warns of them beside get_buffer2)
     c->opaque = d;
     c->get_buffer2 = skarndecGetBuffer;
     if (id == AV_CODEC_ID_H264) {
