@@ -47,8 +47,6 @@ if(KVR_FFMPEG_PREFIX)
     pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET ${_kvr_modules})
     if(KVR_FFMPEG_FOUND)
       set(KVR_HAVE_DECODER ON)
-      set_property(TARGET PkgConfig::KVR_FFMPEG APPEND PROPERTY INTERFACE_LINK_DIRECTORIES
-                                                               ${KVR_FFMPEG_LINK_DIRS})
     endif()
   endif()
 endif()

@@ -3,8 +3,7 @@
 # decoder for skarndecode's contact sheet over the system's zlib. libskarndec.so links it with
 # its symbols hidden, so the library's FFmpeg is its own, apart from any libavcodec a host loads.
 # The 32-bit build makes it for i686. Build folders that configure it alike (linux, asan) share
-# one build under KVR_FFMPEG_SHARED_DIR. Sets what kvr_build_ffmpeg_from_source sets, and
-# KVR_FFMPEG_LINK_DIRS: where the linker finds what the static libraries need besides.
+# one build under KVR_FFMPEG_SHARED_DIR. Sets what kvr_build_ffmpeg_from_source sets.
 include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegFromSource.cmake)
 
 set(KVR_FFMPEG_SHARED_DIR "${CMAKE_SOURCE_DIR}/build/ffmpeg" CACHE PATH
@@ -17,22 +16,12 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(_kvr_ffmpeg_arch --arch=x86)
 endif()
 
-# The target's zlib, for FFmpeg's -lz. Where the target has only zlib's runtime library (the
-# 32-bit one, without zlib1g-dev:i386), a folder holding a link named libz.so to it serves the
-# linker: zlib.h is the same for both.
-set(KVR_FFMPEG_LINK_DIRS "")
-find_library(KVR_FFMPEG_ZLIB NAMES z libz.so.1)
+# The target's zlib, for FFmpeg's -lz (zlib1g-dev, and zlib1g-dev:i386 for the 32-bit build).
+find_library(KVR_FFMPEG_ZLIB NAMES z)
 if(NOT KVR_FFMPEG_ZLIB)
   set(KVR_FFMPEG_PREFIX "")
   set(_kvr_decoder_reason "no zlib for this target (zlib1g-dev): run ./dev setup")
   return()
-endif()
-get_filename_component(_kvr_zlib_name ${KVR_FFMPEG_ZLIB} NAME)
-if(_kvr_zlib_name STREQUAL "libz.so.1")
-  set(KVR_FFMPEG_LINK_DIRS ${KVR_FFMPEG_SHARED_DIR}/zlib-${CMAKE_LIBRARY_ARCHITECTURE})
-  file(MAKE_DIRECTORY ${KVR_FFMPEG_LINK_DIRS})
-  file(CREATE_LINK ${KVR_FFMPEG_ZLIB} ${KVR_FFMPEG_LINK_DIRS}/libz.so SYMBOLIC)
-  list(APPEND _kvr_ffmpeg_target_flags "--extra-ldflags=-L${KVR_FFMPEG_LINK_DIRS}")
 endif()
 
 set(_kvr_ffmpeg_configure

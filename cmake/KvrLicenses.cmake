@@ -20,15 +20,10 @@ if(KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
     list(APPEND words "${word}")
   endforeach()
   list(JOIN words " " KVR_FFMPEG_CONFIGURE_LINE)
-  # The zlib link folder is this build's own: the note names what it holds instead.
-  foreach(folder ${KVR_FFMPEG_ZLIB_DIR} ${KVR_FFMPEG_LINK_DIRS})
-    string(REPLACE "${folder}" "<zlib folder>" KVR_FFMPEG_CONFIGURE_LINE
+  # The zlib folder is this build's own: the note names what it holds instead.
+  if(KVR_FFMPEG_ZLIB_DIR)
+    string(REPLACE "${KVR_FFMPEG_ZLIB_DIR}" "<zlib folder>" KVR_FFMPEG_CONFIGURE_LINE
                    "${KVR_FFMPEG_CONFIGURE_LINE}")
-  endforeach()
-  set(KVR_FFMPEG_LINUX_ZLIB_FOLDER "")
-  if(KVR_FFMPEG_LINK_DIRS)
-    set(KVR_FFMPEG_LINUX_ZLIB_FOLDER
-        " (<zlib folder> holds only a link named libz.so to\n${KVR_FFMPEG_ZLIB})")
   endif()
 endif()
 
@@ -68,7 +63,7 @@ elseif(KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
   endif()
   set(KVR_FFMPEG_SHIPPED_AS "as static libraries linked into")
   set(KVR_FFMPEG_ZLIB_TEXT "\
-and installed with make install${KVR_FFMPEG_LINUX_ZLIB_FOLDER}.
+and installed with make install.
 For PNG, libavcodec uses the system's zlib (libz.so.1), which the release does not ship.
 Debian's archive keeps FFmpeg's source:
 
