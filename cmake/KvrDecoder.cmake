@@ -47,6 +47,12 @@ if(KVR_FFMPEG_PREFIX)
     pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET ${_kvr_modules})
     if(KVR_FFMPEG_FOUND)
       set(KVR_HAVE_DECODER ON)
+      if(NOT WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # FFmpeg's 32-bit assembly is not position-independent: the loader patches its text,
+        # as it does for Debian's own i386 libavcodec. Allowed, not warned about.
+        set_property(TARGET PkgConfig::KVR_FFMPEG APPEND PROPERTY INTERFACE_LINK_OPTIONS
+                                                                 -Wl,-z,notext)
+      endif()
     endif()
   endif()
 endif()
