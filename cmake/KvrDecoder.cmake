@@ -1,20 +1,17 @@
-# The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target: the system's on
-# Linux, or the target's own pkg-config folder (KVR_PKG_CONFIG_LIBDIR: the 32-bit build's i386
-# FFmpeg); the Windows cross build makes its own from Debian's source package, and so does the
-# fuzz build (instrumented, static). A target without it leaves the decoder out and says so, in
-# the configure output and in ${CMAKE_BINARY_DIR}/decoder-status.txt.
+# The decoder needs FFmpeg (libavcodec, libavutil, libswscale) for the target, and has its own,
+# built from Debian's source package: on Linux static and sealed inside libskarndec.so (one x86_64
+# build serves linux and asan; linux-i686 has its own), on Windows as DLLs with a suffix of their
+# own, for fuzzing static and instrumented. A target without it leaves the decoder out and says
+# so, in the configure output and in ${CMAKE_BINARY_DIR}/decoder-status.txt.
 set(KVR_HAVE_DECODER OFF)
-set(KVR_PKG_CONFIG_LIBDIR "" CACHE STRING
-    "pkg-config directory of the target's libraries (the 32-bit build's i386 FFmpeg)")
-
 set(_kvr_decoder_reason "no FFmpeg for this target")
 set(_kvr_decoder_dlls "")      # the FFmpeg DLLs the Windows build made (paths) ...
 set(_kvr_decoder_dll_names "") # ... and their names
 set(KVR_FFMPEG_BUILD_SUFFIX "") # the Windows build's private copy sets its own
+set(KVR_FFMPEG_PREFIX "")
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegWindows.cmake)
   if(KVR_FFMPEG_PREFIX)
-    set(KVR_PKG_CONFIG_LIBDIR ${KVR_FFMPEG_PREFIX}/lib/pkgconfig)
     # The install folder is the target's own: its libraries are found there, not re-rooted.
     list(APPEND CMAKE_FIND_ROOT_PATH ${KVR_FFMPEG_PREFIX})
     file(GLOB _kvr_decoder_dlls ${KVR_FFMPEG_PREFIX}/bin/*.dll)
@@ -25,16 +22,13 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
   endif()
 elseif(KVR_FUZZ)
   include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegFuzz.cmake)
-  if(KVR_FFMPEG_PREFIX)
-    set(KVR_PKG_CONFIG_LIBDIR ${KVR_FFMPEG_PREFIX}/lib/pkgconfig)
-  endif()
+elseif(NOT CMAKE_CROSSCOMPILING)
+  include(${CMAKE_CURRENT_LIST_DIR}/KvrFFmpegLinux.cmake)
 endif()
-if(KVR_PKG_CONFIG_LIBDIR)
+# Only the FFmpeg built here, never the system's.
+if(KVR_FFMPEG_PREFIX)
+  set(KVR_PKG_CONFIG_LIBDIR ${KVR_FFMPEG_PREFIX}/lib/pkgconfig)
   set(ENV{PKG_CONFIG_LIBDIR} "${KVR_PKG_CONFIG_LIBDIR}")
-endif()
-# A cross build would only find the build machine's FFmpeg, unless it names its own; the fuzz
-# build wants its instrumented one, never the system's.
-if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
   find_package(PkgConfig QUIET)
   set(_kvr_modules libavcodec libavutil libswscale)
   list(TRANSFORM _kvr_modules APPEND "${KVR_FFMPEG_BUILD_SUFFIX}")
@@ -53,6 +47,12 @@ if((NOT CMAKE_CROSSCOMPILING AND NOT KVR_FUZZ) OR KVR_PKG_CONFIG_LIBDIR)
     pkg_check_modules(KVR_FFMPEG QUIET IMPORTED_TARGET ${_kvr_modules})
     if(KVR_FFMPEG_FOUND)
       set(KVR_HAVE_DECODER ON)
+      if(NOT WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # FFmpeg's 32-bit assembly is not position-independent: the loader patches its text,
+        # as it does for Debian's own i386 libavcodec. Allowed, not warned about.
+        set_property(TARGET PkgConfig::KVR_FFMPEG APPEND PROPERTY INTERFACE_LINK_OPTIONS
+                                                                 -Wl,-z,notext)
+      endif()
     endif()
   endif()
 endif()
@@ -62,8 +62,11 @@ if(KVR_HAVE_DECODER)
   set(_kvr_decoder_status "skarndec: built (libavcodec ${${_kvr_avcodec_version}}")
   if(KVR_FFMPEG_SOURCE AND KVR_FUZZ)
     string(APPEND _kvr_decoder_status ", built from ${KVR_FFMPEG_SOURCE}, instrumented")
-  elseif(KVR_FFMPEG_SOURCE)
+  elseif(KVR_FFMPEG_SOURCE AND CMAKE_CROSSCOMPILING)
     string(APPEND _kvr_decoder_status ", cross-built from ${KVR_FFMPEG_SOURCE} with x86 assembly")
+  elseif(KVR_FFMPEG_SOURCE)
+    string(APPEND _kvr_decoder_status
+           ", built from ${KVR_FFMPEG_SOURCE} with x86 assembly, static and private")
   endif()
   string(APPEND _kvr_decoder_status ")")
   # The FFmpeg DLLs sit beside skarndec.dll and the programs that load it.

@@ -1,9 +1,13 @@
-# Builds FFmpeg once into this build folder from Debian's source package of the FFmpeg the Linux
-# build links (./dev setup fetches it into KVR_FFMPEG_SOURCES), with the configure line given.
-# Rebuilt only when the source version or the configuration changes. The Windows build and the
-# fuzz build each call it with their own line.
+# Builds FFmpeg once into this build folder from Debian's source package of the installed ffmpeg
+# program (./dev setup fetches it into KVR_FFMPEG_SOURCES), with the configure line given.
+# Rebuilt only when the source version or the configuration changes. The Windows build, the fuzz
+# build and the Linux builds each call it with their own line.
 #
-# kvr_build_ffmpeg_from_source(<what, for messages> <tools it needs...> CONFIGURE <arguments...>)
+# kvr_build_ffmpeg_from_source(<what, for messages> <tools it needs...> [SHARED_UNDER <folder>]
+#                              CONFIGURE <arguments...>)
+# With SHARED_UNDER, the build lives in a folder under <folder> named after the source and the
+# configure line, so build folders that configure FFmpeg alike share one build; a lock keeps two
+# configures from building it at once.
 # Sets, in the caller's scope: KVR_FFMPEG_PREFIX (the install folder), KVR_FFMPEG_SOURCE (the
 # package's name), KVR_FFMPEG_DSC (its .dsc) and KVR_FFMPEG_SOURCE_DIR (the unpacked source,
 # whose licence texts the release ships); or leaves them empty and sets _kvr_decoder_reason.
@@ -16,7 +20,7 @@ macro(_kvr_ffmpeg_give_up reason)
 endmacro()
 
 function(kvr_build_ffmpeg_from_source what)
-  cmake_parse_arguments(F "" "" "CONFIGURE" ${ARGN})
+  cmake_parse_arguments(F "" "SHARED_UNDER" "CONFIGURE" ${ARGN})
   set(KVR_FFMPEG_PREFIX "" PARENT_SCOPE)
   set(KVR_FFMPEG_SOURCE "" PARENT_SCOPE)
   set(KVR_FFMPEG_DSC "" PARENT_SCOPE)
@@ -36,12 +40,18 @@ function(kvr_build_ffmpeg_from_source what)
 
   get_filename_component(source ${dsc} NAME_WLE)
   string(REPLACE "_" " " source "${source}")
+  string(SHA1 wanted "${dsc};${F_CONFIGURE}")
   set(root ${CMAKE_BINARY_DIR}/ffmpeg)
+  if(F_SHARED_UNDER)
+    string(SUBSTRING "${wanted}" 0 12 key)
+    set(root ${F_SHARED_UNDER}/ffmpeg-${key})
+    file(MAKE_DIRECTORY ${F_SHARED_UNDER})
+    file(LOCK ${root}.lock GUARD FUNCTION TIMEOUT 3600)
+  endif()
   set(prefix ${root}/install)
   set(KVR_FFMPEG_SOURCE "${source}" PARENT_SCOPE)
   set(KVR_FFMPEG_DSC "${dsc}" PARENT_SCOPE)
   set(KVR_FFMPEG_SOURCE_DIR ${root}/src PARENT_SCOPE)
-  string(SHA1 wanted "${dsc};${F_CONFIGURE}")
   if(EXISTS ${prefix}/built.txt AND EXISTS ${root}/src/COPYING.LGPLv2.1)
     file(READ ${prefix}/built.txt built)
     if(built STREQUAL wanted)

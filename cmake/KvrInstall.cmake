@@ -83,12 +83,8 @@ function(kvr_origin_rpath variable from to)
 endfunction()
 if(NOT WIN32)
   kvr_origin_rpath(plugins_rpath ${CMAKE_INSTALL_LIBDIR} ${KVR_INSTALL_SIMULATORDIR})
-  kvr_origin_rpath(tools_rpath ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR})
   set_target_properties(${KVR_PLUGIN_LIBRARIES} PROPERTIES INSTALL_RPATH "${plugins_rpath}")
   set_target_properties(${KVR_SIMULATOR_LIBRARIES} kvrhost PROPERTIES INSTALL_RPATH "$ORIGIN")
-  if(TARGET skarndecode)
-    set_target_properties(skarndecode PROPERTIES INSTALL_RPATH "${tools_rpath}")
-  endif()
 endif()
 
 # Installed, kvrhost finds the plug-ins given by name in their own folder, relative to itself.

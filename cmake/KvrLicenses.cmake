@@ -1,11 +1,12 @@
-# The licence texts the installed release carries: the project's own and, on Windows, those of
-# what the DLLs bring along: FFmpeg (LGPL, from the Debian source package the build unpacked,
-# with a note of how it was built), the zlib FFmpeg's avcodec DLL links statically, and the
-# mingw-w64 runtime every DLL and program links statically (winpthreads).
+# The licence texts the installed release carries: the project's own; FFmpeg's (LGPL, from the
+# Debian source package the build unpacked, with a note of how it was built), which the Windows
+# DLLs are and libskarndec.so carries statically; and on Windows those of what the DLLs bring
+# along besides: the zlib FFmpeg's avcodec DLL links statically, and the mingw-w64 runtime every
+# DLL and program links statically (winpthreads).
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${KVR_INSTALL_LICENSEDIR})
 
-if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
-  # From the same variables that built the DLLs, so the note cannot drift from the build.
+if(KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
+  # From the same variables that built FFmpeg, so the note cannot drift from the build.
   file(STRINGS ${KVR_FFMPEG_DSC} source_line REGEX "^Source: ")
   file(STRINGS ${KVR_FFMPEG_DSC} version_line REGEX "^Version: ")
   string(REGEX REPLACE "^Source: " "" KVR_FFMPEG_PACKAGE "${source_line}")
@@ -19,9 +20,14 @@ if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
     list(APPEND words "${word}")
   endforeach()
   list(JOIN words " " KVR_FFMPEG_CONFIGURE_LINE)
-  # The static zlib's folder is this build's own: the note names what it holds instead.
-  string(REPLACE "${KVR_FFMPEG_ZLIB_DIR}" "<zlib folder>" KVR_FFMPEG_CONFIGURE_LINE
-                 "${KVR_FFMPEG_CONFIGURE_LINE}")
+  # The zlib folder is this build's own: the note names what it holds instead.
+  if(KVR_FFMPEG_ZLIB_DIR)
+    string(REPLACE "${KVR_FFMPEG_ZLIB_DIR}" "<zlib folder>" KVR_FFMPEG_CONFIGURE_LINE
+                   "${KVR_FFMPEG_CONFIGURE_LINE}")
+  endif()
+endif()
+
+if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
   # The package and version of the very libz.a the build copied, and that package's notice.
   execute_process(COMMAND dpkg-query --search ${KVR_MINGW_ZLIB} OUTPUT_VARIABLE owner
                   RESULT_VARIABLE failed ERROR_QUIET)
@@ -35,13 +41,49 @@ if(WIN32 AND KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
     message(FATAL_ERROR "no Debian package's notice for ${KVR_MINGW_ZLIB} "
                         "(libz-mingw-w64-dev): run ./dev setup")
   endif()
-  list(JOIN _kvr_decoder_dll_names ", " KVR_FFMPEG_DLL_NAMES)
+  list(JOIN _kvr_decoder_dll_names ", " KVR_FFMPEG_FILES)
+  set(KVR_FFMPEG_SHIPPED_AS "as")
+  set(KVR_FFMPEG_ZLIB_TEXT "\
+where <zlib folder> holds only libz.a, the static zlib of Debian's package ${KVR_ZLIB_PACKAGE}
+version ${KVR_ZLIB_VERSION}, and installed with make install. The avcodec DLL carries that zlib
+inside it (for PNG), and its notice is ../zlib/copyright. Debian's archive keeps both:
+
+    apt-get source ${KVR_FFMPEG_PACKAGE}=${KVR_FFMPEG_VERSION}
+    apt-get install ${KVR_ZLIB_PACKAGE}=${KVR_ZLIB_VERSION}")
+  set(KVR_FFMPEG_APART_TEXT "\
+The build suffix in the DLL names (--build-suffix) makes them skarndec.dll's own copy of
+FFmpeg, kept apart from any FFmpeg a host loads. skarndec.dll links them dynamically and calls
+only their public API, so they may be replaced by another build of FFmpeg configured with the
+same build suffix.")
+  install(FILES ${KVR_ZLIB_COPYRIGHT} DESTINATION ${KVR_INSTALL_LICENSEDIR}/zlib)
+elseif(KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
+  set(KVR_FFMPEG_FILES "$<TARGET_FILE_NAME:skarndec>")
+  if(TARGET skarndecode)
+    string(APPEND KVR_FFMPEG_FILES " and skarndecode")
+  endif()
+  set(KVR_FFMPEG_SHIPPED_AS "as static libraries linked into")
+  set(KVR_FFMPEG_ZLIB_TEXT "\
+and installed with make install.
+For PNG, libavcodec uses the system's zlib (libz.so.1), which the release does not ship.
+Debian's archive keeps FFmpeg's source:
+
+    apt-get source ${KVR_FFMPEG_PACKAGE}=${KVR_FFMPEG_VERSION}")
+  set(KVR_FFMPEG_APART_TEXT "\
+libskarndec.so exports none of FFmpeg's symbols: its FFmpeg is its own, kept apart from any
+FFmpeg a host loads. To run it with a modified FFmpeg, rebuild it from this project's
+source, which the release is distributed with under the MIT licence: the build compiles FFmpeg
+from the source package in the folder KVR_FFMPEG_SOURCES names (cmake/KvrFFmpegLinux.cmake holds
+the configure line), so a modified source package there is linked in instead.")
+endif()
+
+if(KVR_DECODER_LIBRARIES AND KVR_FFMPEG_SOURCE_DIR)
+  # Written at generate time, so the library's file name is the one installed.
   set(note ${CMAKE_BINARY_DIR}/licenses/ffmpeg/BUILD.txt)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/ffmpeg_build.txt.in ${note} @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/ffmpeg_build.txt.in ${note}.genex @ONLY)
+  file(GENERATE OUTPUT ${note} INPUT ${note}.genex)
   install(FILES ${note} ${KVR_FFMPEG_SOURCE_DIR}/COPYING.LGPLv2.1 ${KVR_FFMPEG_SOURCE_DIR}/LICENSE.md
                 ${KVR_FFMPEG_SOURCE_DIR}/debian/copyright
           DESTINATION ${KVR_INSTALL_LICENSEDIR}/ffmpeg)
-  install(FILES ${KVR_ZLIB_COPYRIGHT} DESTINATION ${KVR_INSTALL_LICENSEDIR}/zlib)
 endif()
 
 if(WIN32)

@@ -58,12 +58,6 @@ AVCodecID codecFor(int32_t selector) {
     }
 }
 
-// The library logs nothing: every message of this instance's context and parser falls below the
-// most verbose level libavutil prints. libavcodec's few messages without such a context go
-// through its process-wide log state, which the library silences only where it has FFmpeg to
-// itself (DllMain).
-constexpr int kQuiet = AV_LOG_TRACE - AV_LOG_FATAL + 8;
-
 // Parser calls in a row that may take no byte and give no picture before the rest of the packet
 // goes to the flush.
 constexpr int kMaxIdleCalls = 4;
@@ -304,16 +298,25 @@ void run(DecoderInstance* d, const DecoderPacket* packet, Delivery* to) {
 
 extern "C" {
 
+// The library's FFmpeg is its private copy, which no host links: on Windows the DLLs beside it,
+// built with a suffix of their own; on Linux a static build inside it, its symbols hidden. So
+// that copy's process-wide log level is the library's: silent from load on. A level rather than a
+// callback of ours, so nothing points into the library once it is unloaded. A program that links
+// the same copy (skarndecode --verbose) raises the level again after loading.
+static void quietFromLoad() {
+    av_log_set_level(AV_LOG_QUIET);
+}
+
 #if defined(_WIN32)
-// The FFmpeg DLLs beside this one are its private copy (built with a suffix of their own), which
-// no host links, so their process-wide log level is the library's: silent from load on. A level
-// rather than a callback of ours, so nothing points into this DLL once it is unloaded. A program
-// that links the same copy (skarndecode --verbose) raises the level again after loading.
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
-        av_log_set_level(AV_LOG_QUIET);
+        quietFromLoad();
     }
     return TRUE;
+}
+#else
+__attribute__((constructor)) static void quietAtLoad() {
+    quietFromLoad();
 }
 #endif
 
@@ -347,15 +350,12 @@ SKARNDEC_API DecoderInstance* Decoder_Init(const DecoderInitParams* params) {
     AVCodecContext* c = d->context;
     c->pix_fmt = AV_PIX_FMT_YUV420P; // a hint only: the decoded format is examined per picture
     c->thread_count = 1;             // frame threads would hold pictures past the call
+    c->thread_type = 0;              // nor asked for (libavcodec warns of them beside get_buffer2)
     c->opaque = d;
     c->get_buffer2 = skarndecGetBuffer;
     if (id == AV_CODEC_ID_H264) {
         c->flags2 |= AV_CODEC_FLAG2_CHUNKS; // a packet may hold part of a picture
     }
-    // Per context only: on Linux the library shares the process's libavcodec with the host,
-    // whose own log settings are not the library's to change.
-    c->log_level_offset = kQuiet;
-    d->parsing->log_level_offset = kQuiet;
     if (avcodec_open2(c, d->codec, nullptr) < 0) {
         release(d);
         return nullptr;

@@ -248,16 +248,11 @@ int main(int argc, char** argv) {
             o.inputs.push_back(a);
         }
     }
-    // libavcodec's messages are this program's to show. On Windows it shares skarndec.dll's
-    // private FFmpeg, which the library silenced as it loaded, so the quiet run proves the
-    // library quiet; elsewhere the library leaves the process's libavcodec to the program.
-#if defined(_WIN32)
+    // libavcodec's messages are this program's to show. It shares the decoder's private FFmpeg,
+    // which the decoder silenced as it loaded, so the quiet run proves the decoder quiet.
     if (o.verbose) {
         av_log_set_level(AV_LOG_INFO);
     }
-#else
-    av_log_set_level(o.verbose ? AV_LOG_INFO : AV_LOG_QUIET);
-#endif
     Codec named = Codec::h264;
     if (!o.codecName.empty() && !codecFromName(o.codecName, &named)) {
         return usageError("unknown codec " + o.codecName + " (h264, mpeg4 or mjpeg)");

@@ -2,10 +2,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
-
-#include <dlfcn.h>
-#include <execinfo.h>
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -18,37 +14,12 @@ void __libc_free(void* p);
 namespace {
 
 bool counting = false;
-thread_local bool inside = false; // the hook's own stack walk allocates nothing counted
-alloc_count::Counts counts;
-
-bool named(const char* file, const char* part) {
-    return file && std::strstr(file, part);
-}
+long counted = 0;
 
 void charge() {
-    if (!counting || inside) {
-        return;
+    if (counting) {
+        ++counted;
     }
-    inside = true;
-    ++counts.total;
-    void* frames[48];
-    const int n = backtrace(frames, 48);
-    for (int i = 1; i < n; ++i) {
-        Dl_info info;
-        if (!dladdr(frames[i], &info)) {
-            continue;
-        }
-        const char* file = info.dli_fname;
-        if (named(file, "libc.so") || named(file, "libstdc++") || named(file, "libavutil") ||
-            named(file, "skarndec_bench")) {
-            continue; // the hook, the allocators, libavutil's helpers
-        }
-        if (named(file, "libskarndec")) {
-            ++counts.byWrapper;
-        }
-        break;
-    }
-    inside = false;
 }
 
 } // namespace
@@ -99,19 +70,13 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 namespace alloc_count {
 
 void start() {
-    static bool ready = false;
-    if (!ready) {
-        void* frames[4];
-        backtrace(frames, 4); // loads the unwinder, which allocates once
-        ready = true;
-    }
-    counts = {};
+    counted = 0;
     counting = true;
 }
 
-Counts stop() {
+long stop() {
     counting = false;
-    return counts;
+    return counted;
 }
 
 } // namespace alloc_count

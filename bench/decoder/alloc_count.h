@@ -1,16 +1,12 @@
 // Counts heap allocations while counting is on, through a malloc hook in this program (every
-// library in the process allocates through it). Each allocation is charged to the first caller
-// on its stack outside libc and libavutil: the wrapper (libskarndec) or libavcodec/libswscale.
+// library in the process allocates through it). Which library asked is not told apart: the
+// decoder library carries its FFmpeg inside it, so its own requests and libavcodec's come from
+// one file.
 #pragma once
 
 namespace alloc_count {
 
-struct Counts {
-    long total = 0;
-    long byWrapper = 0; // libskarndec asked for it, itself or through libavutil
-};
-
-void start(); // resets and starts counting (the first call also readies the stack walker)
-Counts stop();
+void start(); // resets and starts counting
+long stop();  // the allocations since start()
 
 } // namespace alloc_count

@@ -4,7 +4,7 @@
 // make-streams.sh): pictures per second through Decoder_Decframe and through a plain
 // single-threaded libavcodec send/receive loop with no parser (as Google Benchmark runs, then as
 // a summary measured in alternation so both see the same machine), their ratio, and heap
-// allocations per picture after the first, in all and charged to the wrapper.
+// allocations per picture after the first, through each and their difference.
 #include "bench/decoder/alloc_count.h"
 #include "skarndec/skarndec.h"
 #include "tools/es_split.h"
@@ -200,7 +200,7 @@ Paired paired(const Stream& s, double seconds) {
 }
 
 // Allocations per picture after the first: one instance, the first packet uncounted.
-template <class Decoder> alloc_count::Counts allocations(const Stream& s, long* pictures) {
+template <class Decoder> long allocations(const Stream& s, long* pictures) {
     Decoder dec(s);
     dec.packet(0);
     const long before = dec.pictures;
@@ -208,7 +208,7 @@ template <class Decoder> alloc_count::Counts allocations(const Stream& s, long* 
     for (size_t i = 1; i < s.packets.size(); ++i) {
         dec.packet(i);
     }
-    const alloc_count::Counts c = alloc_count::stop();
+    const long c = alloc_count::stop();
     *pictures = dec.pictures - before;
     return c;
 }
@@ -265,15 +265,14 @@ int main(int argc, char** argv) {
         const double pr = rate.plain;
         long wp = 0;
         long pp = 0;
-        const alloc_count::Counts wa = allocations<Wrapper>(s, &wp);
-        const alloc_count::Counts pa = allocations<Plain>(s, &pp);
-        const double wrapperPerPicture = wp ? double(wa.total) / double(wp) : 0;
-        const double plainPerPicture = pp ? double(pa.total) / double(pp) : 0;
-        const double chargedToWrapper = wp ? double(wa.byWrapper) / double(wp) : 0;
+        const long wa = allocations<Wrapper>(s, &wp);
+        const long pa = allocations<Plain>(s, &pp);
+        const double wrapperPerPicture = wp ? double(wa) / double(wp) : 0;
+        const double plainPerPicture = pp ? double(pa) / double(pp) : 0;
         std::printf("%-16s %9zu %12.1f %12.1f %7.3f   wrapper path %.2f, plain loop %.2f, "
-                    "charged to the wrapper %.2f\n",
+                    "wrapper minus loop %+.2f\n",
                     s.name.c_str(), s.packets.size(), wr, pr, pr > 0 ? wr / pr : 0,
-                    wrapperPerPicture, plainPerPicture, chargedToWrapper);
+                    wrapperPerPicture, plainPerPicture, wrapperPerPicture - plainPerPicture);
         std::printf("ratio decoder/library-vs-libavcodec/%s %.3f a plain libavcodec loop (%.1f "
                     "pictures/s, paired); the library's rate over it\n",
                     s.name.c_str(), pr > 0 ? wr / pr : 0, pr);

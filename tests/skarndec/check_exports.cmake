@@ -1,6 +1,7 @@
 # The decoder library's tables, read from the file itself:
 #   cmake -DNM=<nm> -DLIBRARY=<file> -P check_exports.cmake
-#     (ELF) it exports exactly the four decoder functions;
+#     (ELF) it exports exactly the four decoder functions and takes no FFmpeg function from
+#     another library: its FFmpeg is inside it;
 #   cmake -DOBJDUMP=<objdump> -DLIBRARY=<file> [-DEXPORTS=a;b] -DFFMPEG_DLLS=<names> -P ...
 #     (Windows) it exports exactly EXPORTS under their plain names (no export check when EXPORTS
 #     is empty: an FFmpeg DLL), and imports only system DLLs and the FFmpeg DLLs the build made
@@ -16,27 +17,36 @@ function(fail)
   message(FATAL_ERROR "${LIBRARY}:\n  ${shown}")
 endfunction()
 
-function(check_elf)
-  execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols
+# The names of the dynamic symbols `nm -D <option>` lists on lines matching <pattern> (the name
+# is its first group).
+function(dynamic_symbols result option pattern)
+  execute_process(COMMAND ${NM} -D ${option} ${LIBRARY} OUTPUT_VARIABLE symbols
                   RESULT_VARIABLE failed)
   if(failed)
     fail("${NM} failed")
   endif()
   string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
-  set(found "")
+  set(names "")
   foreach(line IN LISTS lines)
-    if(line MATCHES " [TtWDBR] ([^ ]+)$")
-      set(name ${CMAKE_MATCH_1})
-      if(NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
-        list(APPEND found ${name})
-      endif()
+    if(line MATCHES "${pattern}")
+      list(APPEND names ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  set(${result} "${names}" PARENT_SCOPE)
+endfunction()
+
+function(check_elf)
+  dynamic_symbols(found --defined-only " [TtWDBR] ([^ ]+)$")
+  list(FILTER found EXCLUDE REGEX "^(_init|_fini|_edata|_end|__bss_start)$")
   list(SORT found)
   if(NOT found STREQUAL decoder_functions)
     fail("exports: ${found}" "expected: ${decoder_functions}")
   endif()
-  message(STATUS "exports: ${found}")
+  dynamic_symbols(ffmpeg --undefined-only " U ((av|avcodec|avutil|sws|swscale|ff)_[^ @]+)")
+  if(ffmpeg)
+    fail("takes FFmpeg's functions from another library: ${ffmpeg}")
+  endif()
+  message(STATUS "exports: ${found}; FFmpeg inside")
 endfunction()
 
 function(check_pe)
