@@ -156,10 +156,11 @@ void ContactSheet::picture(const DecoderPicture& p) {
     sws_setColorspaceDetails(scaler_, coefficients, codec_ == Codec::mjpeg ? 1 : 0, coefficients, 1,
                              0, 1 << 16, 1 << 16);
     std::vector<uint8_t> thumbnail(size_t(cell.cellWidth) * cell.cellHeight * kRgbBytes);
-    const uint8_t* const source[] = {p.y, p.u, p.v};
-    const int sourceStrides[] = {p.stride, p.stride / 2, p.stride / 2};
-    uint8_t* const target[] = {thumbnail.data()};
-    const int targetStrides[] = {cell.cellWidth * kRgbBytes};
+    // libswscale reads four planes and four strides on each side, whatever the formats use.
+    const uint8_t* const source[4] = {p.y, p.u, p.v, nullptr};
+    const int sourceStrides[4] = {p.stride, p.stride / 2, p.stride / 2, 0};
+    uint8_t* const target[4] = {thumbnail.data(), nullptr, nullptr, nullptr};
+    const int targetStrides[4] = {cell.cellWidth * kRgbBytes, 0, 0, 0};
     sws_scale(scaler_, source, sourceStrides, 0, p.height, target, targetStrides);
     thumbnails_.push_back(std::move(thumbnail));
     if (thumbnails() > kSheetMostThumbnails) {
