@@ -6,6 +6,7 @@
 #include "contract/engine/bounded_text.h"
 #include "contract/interface/device_plugin.h"
 #include "contract/interface/host_messages.h"
+#include "host/tours/record_text.h"
 #include "standins/kvrnet/control.h"
 #include "standins/tavnet/control.h"
 #include "standins/world/stored_values.h"
@@ -138,12 +139,9 @@ bool RecorderFleet::logIn(size_t count, std::string& reason) {
     logOut();
     for (size_t i = 0; i < count; ++i) {
         GeneratedRecorder recorder = kind_.recorder(i);
-        std::vector<char> user(recorder.user.begin(), recorder.user.end());
-        user.push_back('\0');
-        std::vector<char> password(recorder.password.begin(), recorder.password.end());
-        password.push_back('\0');
-        std::vector<char> address(recorder.address.begin(), recorder.address.end());
-        address.push_back('\0');
+        std::vector<char> user = writableCopy(recorder.user);
+        std::vector<char> password = writableCopy(recorder.password);
+        std::vector<char> address = writableCopy(recorder.address);
         QUORVIN_KVR_NET_DEVICE_INFO info{};
         const long handle = plugin_.Quorvin_KvrNetLogin(address.data(), recorder.port, user.data(),
                                                         password.data(), &info);

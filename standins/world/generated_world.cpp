@@ -11,7 +11,8 @@ namespace {
 
 // Where a generation's recorders answer: recorder 0 is the built-in world's first of that
 // generation, where the demo settings log in, and recorder i sits at a.b.(c + i / 200).(d + i %
-// 200) from recorder 0's a.b.c.d, on its port, with its first account.
+// 200) from recorder 0's a.b.c.d, on its port, with its first account. The built-in addresses
+// leave room for kMostGeneratedRecorders: every octet stays within 1 to 254.
 struct AddressPlan {
     unsigned a = 0, b = 0, c = 0, d = 0;
     unsigned short port = 0;
@@ -26,6 +27,11 @@ AddressPlan planFrom(const std::vector<Recorder>& builtIn) {
     if (std::sscanf(first.address.c_str(), "%u.%u.%u.%u", &plan.a, &plan.b, &plan.c, &plan.d) !=
         4) {
         throw std::runtime_error("the built-in world's first recorder has no IPv4 address");
+    }
+    // The last generated recorder's octets must still be an address.
+    if (plan.c + (kMostGeneratedRecorders - 1) / kRecordersPerBlock > 254 ||
+        plan.d + kRecordersPerBlock - 1 > 254) {
+        throw std::runtime_error("the built-in world's first recorder leaves too few addresses");
     }
     plan.port = static_cast<unsigned short>(first.port);
     plan.account = first.accounts.at(0);
